@@ -1,0 +1,2 @@
+#include "Canvas.h"
+// Rasteriser: being written.
