@@ -13,8 +13,17 @@ TColor FromQColor(const QColor& c) {
 
 TColor ColorToRGB(TColor color) {
   if ((color & clSystemColor) != clSystemColor) return color & 0xFFFFFF;
-  // Without an application object (tests of pure drawing) the palette is Qt's default scheme.
-  const QPalette palette = QGuiApplication::instance() != nullptr ? QGuiApplication::palette() : QPalette();
+  if (QGuiApplication::instance() == nullptr) {
+    // No desktop to ask (tests of pure drawing): the values of Qt's default scheme.
+    switch (color) {
+      case clWindow: return 0xFFFFFF;
+      case clBtnFace: return 0xEFEFEF;
+      case clBtnShadow: return 0x9F9F9F;
+      case clBtnHighlight: return 0xFFFFFF;
+      default: return clBlack;
+    }
+  }
+  const QPalette palette = QGuiApplication::palette();
   switch (color) {
     case clWindow: return FromQColor(palette.color(QPalette::Base));
     case clWindowText: return FromQColor(palette.color(QPalette::WindowText));
