@@ -1,0 +1,168 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QTimer>
+#include <new>
+
+#include "runtime/Exceptions.h"
+#include "runtime/UnitLifecycle.h"
+
+namespace ui {
+
+namespace {
+
+TApplication* instance = nullptr;
+
+// The last line of defence: an exception must never cross Qt's event loop.
+class QtApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      TApplication::Instance().ShowException(error);
+    } catch (...) {
+      TApplication::Instance().ShowException(runtime::Exception("Unknown exception"));
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+std::string ApplicationTitleFor(const std::string& programPath) {
+  std::string name = programPath.substr(programPath.find_last_of('/') + 1);
+  name = name.substr(0, name.find('.'));
+  for (std::size_t i = 1; i < name.size(); ++i)
+    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  return name;
+}
+
+std::string ErrorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+TApplication::TApplication(int& argc, char** argv) {
+  instance = this;
+  FTitle = ApplicationTitleFor(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+  FQtApplication = std::make_unique<QtApplication>(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromStdString(FTitle));
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Where the layouts' font is missing, a face of the same widths keeps captions and lines
+  // within the controls the layouts were made for.
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  runtime::InitializeUnits();
+}
+
+TApplication::~TApplication() {
+  DestroyForms();
+  if (!FUnitsFinalized) runtime::FinalizeUnits();
+  FQtApplication.reset();
+  instance = nullptr;
+}
+
+TApplication& TApplication::Instance() { return *instance; }
+
+void TApplication::AddForm(std::unique_ptr<TForm> form, std::function<void()> clearReference) {
+  FForms.push_back({std::move(form), std::move(clearReference)});
+}
+
+int TApplication::Run() {
+  if (TForm* main = MainForm()) {
+    main->Show();
+    QCoreApplication::exec();
+  }
+  DestroyForms();
+  runtime::FinalizeUnits();
+  FUnitsFinalized = true;
+  return 0;
+}
+
+void TApplication::DestroyForms() {
+  while (!FForms.empty()) {
+    TOwnedForm owned = std::move(FForms.back());
+    owned.Form->BeforeDestruction();
+    owned.Form.reset();
+    owned.ClearReference();
+    FForms.pop_back();
+  }
+}
+
+std::string TApplication::MessageOf(const std::exception& error) {
+  if (const auto* own = dynamic_cast<const runtime::Exception*>(&error)) return own->Message();
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return runtime::EOutOfMemory().Message();
+  return error.what();
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowException(error);
+  } catch (...) {
+    ShowException(runtime::Exception("Unknown exception"));
+  }
+}
+
+void TApplication::DispatchDeferred(const std::function<void()>& handler) noexcept {
+  try {
+    handler();
+  } catch (...) {
+    std::string message;
+    try {
+      throw;
+    } catch (const std::exception& error) {
+      message = MessageOf(error);
+    } catch (...) {
+      message = "Unknown exception";
+    }
+    try {
+      FPendingErrors.push_back(ErrorBoxText(message));
+      QTimer::singleShot(0, FQtApplication.get(), [this] { ShowPendingErrors(); });
+    } catch (...) {
+    }
+  }
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  try {
+    ShowErrorBox(ErrorBoxText(MessageOf(error)));
+  } catch (...) {
+  }
+}
+
+void TApplication::ShowPendingErrors() {
+  while (!FPendingErrors.empty() && !FErrorBoxOpen) {
+    std::string message = std::move(FPendingErrors.front());
+    FPendingErrors.erase(FPendingErrors.begin());
+    ShowErrorBox(message);
+  }
+}
+
+void TApplication::ShowErrorBox(const std::string& text) {
+  if (FErrorBoxOpen) {
+    // One box at a time; the same failure repeating while it is open (a paint that fails on
+    // every repaint) is not stacked up.
+    if (std::find(FPendingErrors.begin(), FPendingErrors.end(), text) == FPendingErrors.end() &&
+        (FShownErrors.empty() || FShownErrors.back() != text))
+      FPendingErrors.push_back(text);
+    return;
+  }
+  FShownErrors.push_back(text);
+  FErrorBoxOpen = true;
+  {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+  }
+  FErrorBoxOpen = false;
+  if (!FPendingErrors.empty()) QTimer::singleShot(0, FQtApplication.get(), [this] { ShowPendingErrors(); });
+}
+
+}  // namespace ui
