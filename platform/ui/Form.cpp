@@ -116,7 +116,6 @@ void TForm::Show() {
     }
   }
   FWindow->show();
-  FWindow->raise();
   FWindow->activateWindow();
 }
 

@@ -1,0 +1,12 @@
+// The main of every test program that opens windows: offscreen, with one application object.
+#include <gtest/gtest.h>
+
+#include "UiTesting.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv) {
+  ui::testing::PrepareOffscreen();
+  testing::InitGoogleTest(&argc, argv);
+  ui::TApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}

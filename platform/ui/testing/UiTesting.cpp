@@ -1,0 +1,200 @@
+#include "UiTesting.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace ui::testing {
+
+namespace {
+
+TColor ToRgb(QRgb c) {
+  return static_cast<TColor>(qRed(c)) | static_cast<TColor>(qGreen(c)) << 8 | static_cast<TColor>(qBlue(c)) << 16;
+}
+
+TPixels ToPixels(const QImage& source) {
+  const QImage image = source.convertToFormat(QImage::Format_RGB32);
+  TPixels pixels{image.width(), image.height(), {}};
+  pixels.Rgb.reserve(static_cast<std::size_t>(image.width()) * image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) pixels.Rgb.push_back(ToRgb(line[x]));
+  }
+  return pixels;
+}
+
+QPlainTextEdit& EditOf(TMemo& memo) { return *static_cast<QPlainTextEdit*>(memo.Widget()); }
+
+Qt::Key ToQtKey(TKey key) {
+  switch (key) {
+    case TKey::Space: return Qt::Key_Space;
+    case TKey::Enter: return Qt::Key_Return;
+    case TKey::Tab: return Qt::Key_Tab;
+    case TKey::BackTab: return Qt::Key_Backtab;
+    case TKey::End: return Qt::Key_End;
+    case TKey::Home: return Qt::Key_Home;
+    case TKey::Left: return Qt::Key_Left;
+  }
+  return Qt::Key_unknown;
+}
+
+}  // namespace
+
+void PrepareOffscreen() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const auto dir = std::filesystem::temp_directory_path() / ("ui-tests-" + std::to_string(getuid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+  setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
+
+void ProcessEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void ClickWithMouse(TButton& button) { QTest::mouseClick(button.Widget(), Qt::LeftButton); }
+
+void PressKey(TControl& target, TKey key) { QTest::keyClick(target.Widget(), ToQtKey(key)); }
+
+void PressAccelerator(TForm& form, char letter) {
+  QWidget* window = form.Widget();
+  QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+  QTest::keyClick(focus, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))), Qt::AltModifier);
+}
+
+void TypeText(TControl& target, const std::string& text) {
+  for (char c : text) {
+    if (c == '\n')
+      QTest::keyClick(target.Widget(), Qt::Key_Return);
+    else
+      QTest::keyClick(target.Widget(), c);
+  }
+}
+
+std::int32_t CaretPosition(TMemo& memo) { return EditOf(memo).textCursor().position(); }
+
+void SetCaret(TMemo& memo, std::int32_t position) {
+  QTextCursor cursor = EditOf(memo).textCursor();
+  cursor.setPosition(position);
+  EditOf(memo).setTextCursor(cursor);
+}
+
+void Select(TMemo& memo, std::int32_t from, std::int32_t to) {
+  QTextCursor cursor = EditOf(memo).textCursor();
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  EditOf(memo).setTextCursor(cursor);
+}
+
+std::string SelectedText(TMemo& memo) { return EditOf(memo).textCursor().selectedText().toStdString(); }
+
+std::string MemoText(TMemo& memo) { return EditOf(memo).toPlainText().toStdString(); }
+
+bool MemoWordWrap(TMemo& memo) { return EditOf(memo).lineWrapMode() == QPlainTextEdit::WidgetWidth; }
+
+bool MemoHasScrollBars(TMemo& memo) {
+  return EditOf(memo).horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+         EditOf(memo).verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
+bool MemoReadOnly(TMemo& memo) { return EditOf(memo).isReadOnly(); }
+
+TWindowFacts FactsOf(const TForm& form) {
+  const QWidget& w = *form.Widget();
+  const Qt::WindowFlags flags = w.windowFlags();
+  TWindowFacts facts;
+  facts.Title = w.windowTitle().toStdString();
+  facts.ClientWidth = w.width();
+  facts.ClientHeight = w.height();
+  facts.FixedSize = w.minimumSize() == w.maximumSize() && w.minimumSize() == w.size();
+  facts.SystemMenu = flags.testFlag(Qt::WindowSystemMenuHint);
+  facts.CloseButton = flags.testFlag(Qt::WindowCloseButtonHint);
+  facts.MinimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint);
+  facts.MaximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint);
+  facts.ContextHelpButton = flags.testFlag(Qt::WindowContextHelpButtonHint);
+  facts.Left = w.x();
+  facts.Top = w.y();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    facts.ScreenWidth = screen->availableGeometry().width();
+    facts.ScreenHeight = screen->availableGeometry().height();
+  }
+  facts.FontFamily = QFontInfo(w.font()).family().toStdString();
+  facts.FontPixelSize = w.font().pixelSize();
+  facts.Color = ToRgb(w.palette().color(QPalette::Window).rgb());
+  return facts;
+}
+
+std::vector<std::string> TabOrder(TForm& form) {
+  // Real Tab presses from the control that has the focus, until the focus comes back to it.
+  std::vector<std::string> names;
+  const std::string first = FocusedName(form);
+  if (first.empty()) return names;
+  names.push_back(first);
+  for (std::size_t i = 0; i < form.Controls().size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const std::string now = FocusedName(form);
+    if (now == first || now.empty()) break;
+    names.push_back(now);
+  }
+  return names;
+}
+
+std::string FocusedName(const TForm& form) {
+  const TControl* control = form.ActiveControl();
+  return control != nullptr ? control->Name() : std::string();
+}
+
+std::string ShownCaption(const TButton& button) {
+  return static_cast<QAbstractButton*>(button.Widget())->text().toStdString();
+}
+
+char AcceleratorOf(const TButton& button) {
+  const QKeySequence sequence = QKeySequence::mnemonic(static_cast<QAbstractButton*>(button.Widget())->text());
+  if (sequence.isEmpty()) return 0;
+  const QString text = QKeySequence(sequence[0].key()).toString();
+  return text.isEmpty() ? 0 : text.at(0).toLatin1();
+}
+
+TPixels Grab(const TControl& control) { return ToPixels(control.Widget()->grab().toImage()); }
+
+TPixels GrabWindow(const TForm& form) { return ToPixels(form.Widget()->grab().toImage()); }
+
+std::vector<TErrorBox> ErrorBoxesDuring(const std::function<void()>& action) {
+  std::vector<TErrorBox> boxes;
+  QTimer watcher;
+  watcher.setInterval(5);
+  QObject::connect(&watcher, &QTimer::timeout, [&boxes] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    TErrorBox seen;
+    seen.Title = box->windowTitle().toStdString();
+    seen.Text = box->text().toStdString();
+    seen.ErrorIcon = box->icon() == QMessageBox::Critical;
+    for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(b->text().remove('&').toStdString());
+    boxes.push_back(seen);
+    box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click() : box->accept();
+  });
+  watcher.start();
+  action();
+  for (int i = 0; i < 5; ++i) {
+    ProcessEvents();
+    QTest::qWait(10);
+  }
+  watcher.stop();
+  return boxes;
+}
+
+}  // namespace ui::testing

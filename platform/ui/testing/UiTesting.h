@@ -1,0 +1,90 @@
+#pragma once
+
+// Drives windows the way a user does, for tests on Qt's offscreen platform. Tests of the
+// programs use this instead of the native toolkit, so they stay free of it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+#include "ui/Graphics.h"
+
+namespace ui::testing {
+
+// Call first in a test main: the offscreen platform (unless one is set) and a private runtime
+// folder.
+void PrepareOffscreen();
+
+void ProcessEvents();
+
+void ClickWithMouse(TButton& button);
+enum class TKey { Space, Enter, Tab, BackTab, End, Home, Left };
+void PressKey(TControl& target, TKey key);
+// Alt with the letter, sent to whatever has the focus in the form's window.
+void PressAccelerator(TForm& form, char letter);
+// Presses and releases each character's key on the control, as typing does.
+void TypeText(TControl& target, const std::string& text);
+
+// The memo's caret and selection, in characters from the start of its text.
+std::int32_t CaretPosition(TMemo& memo);
+void SetCaret(TMemo& memo, std::int32_t position);
+void Select(TMemo& memo, std::int32_t from, std::int32_t to);
+std::string SelectedText(TMemo& memo);
+std::string MemoText(TMemo& memo);
+bool MemoWordWrap(TMemo& memo);
+bool MemoHasScrollBars(TMemo& memo);
+bool MemoReadOnly(TMemo& memo);
+
+// What the window manager is told about a window, and where the window stands.
+struct TWindowFacts {
+  std::string Title;
+  std::int32_t ClientWidth = 0;
+  std::int32_t ClientHeight = 0;
+  bool FixedSize = false;
+  bool SystemMenu = false;
+  bool CloseButton = false;
+  bool MinimizeButton = false;
+  bool MaximizeButton = false;
+  bool ContextHelpButton = false;
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t ScreenWidth = 0;
+  std::int32_t ScreenHeight = 0;
+  std::string FontFamily;
+  std::int32_t FontPixelSize = 0;
+  TColor Color = 0;  // the window's background, as red-green-blue
+};
+TWindowFacts FactsOf(const TForm& form);
+
+// The names of the controls in the order Tab visits them, starting at the focused one; the
+// focus ends where it started.
+std::vector<std::string> TabOrder(TForm& form);
+// The name of the control that has the focus, or "" when none has.
+std::string FocusedName(const TForm& form);
+// The caption as shown, with its accelerator letter ("" when it has none).
+std::string ShownCaption(const TButton& button);
+char AcceleratorOf(const TButton& button);
+
+// A control's pixels as the screen shows them, red-green-blue, row by row.
+struct TPixels {
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  std::vector<TColor> Rgb;
+  TColor At(std::int32_t x, std::int32_t y) const { return Rgb[static_cast<std::size_t>(y) * Width + x]; }
+};
+TPixels Grab(const TControl& control);
+TPixels GrabWindow(const TForm& form);
+
+// Error boxes shown while `action` runs (and the events after it are processed); each is
+// answered with OK as soon as it is open.
+struct TErrorBox {
+  std::string Title;
+  std::string Text;
+  bool ErrorIcon = false;
+  std::vector<std::string> Buttons;
+};
+std::vector<TErrorBox> ErrorBoxesDuring(const std::function<void()>& action);
+
+}  // namespace ui::testing

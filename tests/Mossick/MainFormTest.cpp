@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MossickFixture.h"
+
+namespace mossick {
+namespace {
+
+using Lines = std::vector<std::string>;
+using ui::testing::ClickWithMouse;
+
+struct Scenario {
+  const char* Name;
+  ui::TButton* TForm1::*Button;
+  Lines Expected;
+};
+
+const Lines kAsObject = {"The integer is 12", "TFormattedInteger.Destroy", "End of Procedure", ""};
+const Lines kAsInterface = {"The hex integer is $0601", "End of Procedure", "", "TFormattedHexInteger.Destroy",
+                            "TFormattedInteger.Destroy"};
+const Lines kExplicitDestroy = {"The integer is 3", "TFormattedInteger.Destroy", "End of Procedure", ""};
+const Lines kFunction = {"TFormattedInteger.GetName",    "TFormattedInteger.Destroy", "TFormattedHexInteger.GetName",
+                         "End of Procedure",             "",                          "TFormattedHexInteger.Destroy",
+                         "TFormattedInteger.Destroy"};
+const Lines kConstFunction = {"TFormattedInteger.GetName", "TFormattedInteger.Destroy", "End of Procedure", ""};
+
+const Scenario kScenarios[] = {
+    {"AsObject", &TForm1::btnAsObject, kAsObject},
+    {"AsInterface", &TForm1::btnAsInterface, kAsInterface},
+    {"ExplicitDestroy", &TForm1::btnExplicitDestroy, kExplicitDestroy},
+    {"Function", &TForm1::btnFunction, kFunction},
+    {"ConstFunction", &TForm1::btnConstFunction, kConstFunction},
+};
+
+Lines Twice(const Lines& lines) {
+  Lines both = lines;
+  both.insert(both.end(), lines.begin(), lines.end());
+  return both;
+}
+
+class ScenarioTest : public MossickWindow, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(ScenarioTest, OneClickAppendsExactlyItsTranscriptAndLeavesNothingAlive) {
+  ASSERT_TRUE(Log().empty());
+  ClickWithMouse(*(Form1->*GetParam().Button));
+  EXPECT_EQ(Log(), GetParam().Expected);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore);
+}
+
+TEST_P(ScenarioTest, SecondClickRepeatsTheSameLines) {
+  ClickWithMouse(*(Form1->*GetParam().Button));
+  ClickWithMouse(*(Form1->*GetParam().Button));
+  EXPECT_EQ(Log(), Twice(GetParam().Expected));
+}
+
+TEST_P(ScenarioTest, KeyboardPressesOnTheFocusedButtonRunTheScenario) {
+  ui::TButton& button = *(Form1->*GetParam().Button);
+  button.SetFocus();
+  ui::testing::PressKey(button, ui::testing::TKey::Space);
+  ui::testing::PressKey(button, ui::testing::TKey::Enter);
+  EXPECT_EQ(Log(), Twice(GetParam().Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachButton, ScenarioTest, ::testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MossickWindow, AllFiveFromTopToBottomGiveTheTwentyFourLines) {
+  Lines expected;
+  for (const Scenario& s : kScenarios) {
+    ClickWithMouse(*(Form1->*s.Button));
+    expected.insert(expected.end(), s.Expected.begin(), s.Expected.end());
+  }
+  EXPECT_EQ(expected.size(), 24u);
+  EXPECT_EQ(Log(), expected);
+}
+
+TEST_F(MossickWindow, TextTypedByTheUserIsKeptAndTheLinesFollowIt) {
+  ui::testing::TypeText(*Form1->Memo1, "my note");
+  ClickWithMouse(*Form1->btnAsObject);
+  Lines expected = {"my note"};
+  expected.insert(expected.end(), kAsObject.begin(), kAsObject.end());
+  EXPECT_EQ(Log(), expected);
+
+  // The empty line that closed the first transcript is a line of its own: the next one follows it.
+  ClickWithMouse(*Form1->btnExplicitDestroy);
+  expected.insert(expected.end(), kExplicitDestroy.begin(), kExplicitDestroy.end());
+  EXPECT_EQ(Log(), expected);
+}
+
+TEST_F(MossickWindow, LinesGoToTheEndWhereverTheCaretIs) {
+  ClickWithMouse(*Form1->btnAsObject);
+  ui::testing::Select(*Form1->Memo1, 0, 3);
+  ClickWithMouse(*Form1->btnExplicitDestroy);
+  Lines expected = kAsObject;
+  expected.insert(expected.end(), kExplicitDestroy.begin(), kExplicitDestroy.end());
+  EXPECT_EQ(Log(), expected);
+  EXPECT_EQ(ui::testing::SelectedText(*Form1->Memo1), "");
+  EXPECT_EQ(ui::testing::CaretPosition(*Form1->Memo1),
+            static_cast<std::int32_t>(ui::testing::MemoText(*Form1->Memo1).size()));
+}
+
+TEST_F(MossickWindow, LayoutMatchesTheStoredTable) {
+  struct Row {
+    const char* Name;
+    ui::TBounds Bounds;
+    const char* Caption;
+  };
+  const Row rows[] = {
+      {"btnAsObject", {8, 8, 129, 25}, "Create as Object"},
+      {"Memo1", {160, 8, 177, 241}, nullptr},
+      {"btnAsInterface", {8, 40, 129, 25}, "Create as Interface"},
+      {"btnExplicitDestroy", {8, 80, 129, 25}, "Explicit Destroy"},
+      {"btnFunction", {8, 120, 129, 25}, "Function Call"},
+      {"btnConstFunction", {8, 152, 129, 25}, "Function Call - Const"},
+  };
+  ASSERT_EQ(Form1->Controls().size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const ui::TControl& control = *Form1->Controls()[i];
+    SCOPED_TRACE(rows[i].Name);
+    EXPECT_EQ(control.Name(), rows[i].Name);
+    EXPECT_EQ(control.BoundsRect(), rows[i].Bounds);
+    if (rows[i].Caption != nullptr) {
+      const auto& button = dynamic_cast<const ui::TButton&>(control);
+      EXPECT_EQ(ui::testing::ShownCaption(button), rows[i].Caption);
+      EXPECT_EQ(ui::testing::AcceleratorOf(button), 0);
+    }
+  }
+  EXPECT_EQ(Form1->btnAsObject, Form1->FindControl("btnAsObject"));
+  EXPECT_EQ(Form1->Memo1, Form1->FindControl("Memo1"));
+
+  EXPECT_EQ(ui::testing::TabOrder(*Form1),
+            (Lines{"btnAsObject", "Memo1", "btnAsInterface", "btnExplicitDestroy", "btnFunction", "btnConstFunction"}));
+  EXPECT_EQ(ui::testing::FocusedName(*Form1), "btnAsObject");
+
+  const ui::testing::TWindowFacts facts = ui::testing::FactsOf(*Form1);
+  EXPECT_EQ(facts.Title, "Interface Demo");
+  EXPECT_EQ(facts.ClientWidth, 347);
+  EXPECT_EQ(facts.ClientHeight, 255);
+  EXPECT_TRUE(facts.FixedSize);
+  EXPECT_TRUE(facts.SystemMenu);
+  EXPECT_TRUE(facts.CloseButton);
+  EXPECT_FALSE(facts.MinimizeButton);
+  EXPECT_FALSE(facts.MaximizeButton);
+  EXPECT_FALSE(facts.ContextHelpButton);
+  EXPECT_EQ(facts.FontPixelSize, 11);
+  EXPECT_EQ(facts.Color, ui::ColorToRGB(ui::clBtnFace));
+  EXPECT_NEAR(facts.Left + facts.ClientWidth / 2, facts.ScreenWidth / 2, 1);
+  EXPECT_NEAR(facts.Top + facts.ClientHeight / 2, facts.ScreenHeight / 2, 1);
+}
+
+TEST_F(MossickWindow, LogIsAnEditableWrappingBoxWhereTabMovesTheFocus) {
+  ui::TMemo& memo = *Form1->Memo1;
+  EXPECT_TRUE(ui::testing::MemoWordWrap(memo));
+  EXPECT_FALSE(ui::testing::MemoHasScrollBars(memo));
+  EXPECT_FALSE(ui::testing::MemoReadOnly(memo));
+  memo.SetFocus();
+  ui::testing::TypeText(memo, "a");
+  ui::testing::PressKey(memo, ui::testing::TKey::Tab);
+  EXPECT_EQ(ui::testing::MemoText(memo), "a");
+  EXPECT_EQ(ui::testing::FocusedName(*Form1), "btnAsInterface");
+}
+
+}  // namespace
+}  // namespace mossick
