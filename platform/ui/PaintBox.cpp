@@ -44,6 +44,7 @@ TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
 void TPaintBox::Invalidate() { Widget()->update(); }
 
 void TPaintBox::Paint() {
+  ++FPaintCount;
   const TBounds bounds = BoundsRect();
   FCanvas.SetSize(bounds.Width, bounds.Height);
   FCanvas.Brush.Color = Parent().Properties().Color;

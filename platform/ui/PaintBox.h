@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Canvas.h"
@@ -24,9 +25,12 @@ class TPaintBox : public TControl {
 
   // Fills the canvas and runs OnPaint; the native widget calls this for each paint.
   void Paint();
+  // Paints so far, so that tests can tell requests from paints.
+  std::int64_t PaintCount() const { return FPaintCount; }
 
  private:
   TCanvas FCanvas;
+  std::int64_t FPaintCount = 0;
 };
 
 }  // namespace ui
