@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Status.h"
+
+namespace com {
+
+// Starts the library for the calling thread. `reserved` must be nil (else E_INVALIDARG).
+// S_OK on the thread's first start, S_FALSE when it has already started; each of the two must
+// be balanced by one CoUninitialize on the same thread. A failure starts nothing.
+HRESULT CoInitialize(void* reserved) noexcept;
+
+// Balances one successful CoInitialize on the calling thread; without one it does nothing.
+void CoUninitialize() noexcept;
+
+// Calls made so far in the process, whatever their outcome, so that tests can check how a
+// program starts and stops the library.
+std::int64_t InitializeCount() noexcept;
+std::int64_t UninitializeCount() noexcept;
+
+// Successful CoInitialize calls on the calling thread not yet balanced.
+int ApartmentDepth() noexcept;
+
+}  // namespace com

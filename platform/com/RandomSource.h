@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <span>
+#include <sys/types.h>
+
+namespace com {
+
+// Fills the buffer from the operating system's cryptographic random source, getrandom(2).
+// False when the source fails; the buffer's contents are then not to be trusted.
+[[nodiscard]] bool FillRandom(std::span<std::byte> buffer) noexcept;
+
+// The read loop behind FillRandom, for any reader with getrandom's contract
+// (ssize_t read(void*, std::size_t), -1 and errno on failure): retries after EINTR and keeps
+// reading after a short read. A reader that makes no progress counts as failed, rather than
+// being asked again for ever.
+template <class Reader>
+[[nodiscard]] bool FillRandomFrom(Reader&& read, std::span<std::byte> buffer) noexcept {
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t got = read(buffer.data() + done, buffer.size() - done);
+    if (got > 0) {
+      done += static_cast<std::size_t>(got);
+    } else if (got < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace com
