@@ -1,6 +1,5 @@
 #include "WideText.h"
 
-#include <cstdint>
 #include <string_view>
 
 namespace com {
@@ -33,10 +32,14 @@ void AppendUtf8(std::string& out, char32_t code) {
 std::string WideTextToString(const char16_t* text) {
   if (text == nullptr) return {};
   const std::u16string_view units(text);
-  std::string out;
-  // Exact for ASCII, which is all the library itself produces.
-  out.reserve(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) {
+  // ASCII, which is all the library itself produces, is copied unit for byte without checks
+  // per character; the first other unit switches to encoding.
+  std::string out(units.size(), '\0');
+  std::size_t i = 0;
+  for (; i < units.size() && units[i] < 0x80; ++i) out[i] = static_cast<char>(units[i]);
+  if (i == units.size()) return out;
+  out.resize(i);
+  for (; i < units.size(); ++i) {
     const char32_t unit = units[i];
     if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
       AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
