@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/Application.h"
+#include "ui/testing/UiTesting.h"
+
+namespace {
+
+using ui::testing::ClickWithMouse;
+using ui::testing::PressAccelerator;
+
+class TEventsForm;
+TEventsForm* EventsForm = nullptr;
+std::vector<std::string> events;
+
+class TEventsForm : public ui::TForm {
+ public:
+  ui::TButton* btnAlpha = nullptr;
+  ui::TButton* btnBeta = nullptr;
+  ui::TMemo* Memo1 = nullptr;
+  ui::TButton* btnPlain = nullptr;
+
+  void FormCreate(runtime::TObject*) {
+    // The controls exist, and the global already refers to the form.
+    events.push_back(std::string("create ") + (btnAlpha != nullptr && EventsForm == this ? "ready" : "early"));
+  }
+  void FormDestroy(runtime::TObject*) {
+    events.push_back(std::string("destroy ") + (FindControl("btnAlpha") != nullptr ? "with controls" : "late"));
+  }
+  void btnAlphaClick(runtime::TObject* Sender) { events.push_back(Sender == btnAlpha ? "alpha" : "alpha?"); }
+  void btnBetaClick(runtime::TObject*) { events.push_back("beta"); }
+  void btnPlainClick(runtime::TObject*) { events.push_back("plain"); }
+
+  static const ui::TFormLayout<TEventsForm> Layout;
+};
+
+const ui::TFormLayout<TEventsForm> TEventsForm::Layout{
+    .Properties = {.Caption = "Events", .ClientWidth = 300, .ClientHeight = 200},
+    .OnCreate = &TEventsForm::FormCreate,
+    .OnDestroy = &TEventsForm::FormDestroy,
+    .Controls = {
+        ui::Button(&TEventsForm::btnAlpha, "btnAlpha", {8, 8, 80, 25}, "&Alpha", 2, &TEventsForm::btnAlphaClick),
+        ui::Button(&TEventsForm::btnBeta, "btnBeta", {8, 40, 80, 25}, "&Beta", 0, &TEventsForm::btnBetaClick),
+        ui::Memo(&TEventsForm::Memo1, "Memo1", {100, 8, 190, 180}, 1),
+        ui::Button(&TEventsForm::btnPlain, "btnPlain", {8, 72, 80, 25}, "Plain", 3, &TEventsForm::btnPlainClick),
+    },
+};
+
+class FormEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    events.clear();
+    ui::TApplication::Instance().CreateForm(EventsForm);
+    EventsForm->Show();
+    ui::testing::ProcessEvents();
+  }
+  void TearDown() override { ui::TApplication::Instance().DestroyForms(); }
+};
+
+TEST_F(FormEvents, CreateRunsOnceTheControlsExistAndDestroyBeforeTheyGo) {
+  EXPECT_EQ(events, std::vector<std::string>{"create ready"});
+  ui::TApplication::Instance().DestroyForms();
+  EXPECT_EQ(events, (std::vector<std::string>{"create ready", "destroy with controls"}));
+  EXPECT_EQ(EventsForm, nullptr);
+}
+
+TEST_F(FormEvents, TabOrderFollowsTheTableNotTheCreationOrder) {
+  EXPECT_EQ(ui::testing::FocusedName(*EventsForm), "btnBeta");
+  EXPECT_EQ(ui::testing::TabOrder(*EventsForm),
+            (std::vector<std::string>{"btnBeta", "Memo1", "btnAlpha", "btnPlain"}));
+}
+
+TEST_F(FormEvents, AcceleratorsPressTheirButtonAtOnceFromAnywhereOncePerPress) {
+  EXPECT_EQ(ui::testing::AcceleratorOf(*EventsForm->btnAlpha), 'A');
+  EXPECT_EQ(ui::testing::ShownCaption(*EventsForm->btnAlpha), "&Alpha");
+  EXPECT_EQ(ui::testing::AcceleratorOf(*EventsForm->btnPlain), 0);
+  events.clear();
+
+  EventsForm->Memo1->SetFocus();
+  PressAccelerator(*EventsForm, 'a');
+  EXPECT_EQ(events, std::vector<std::string>{"alpha"}) << "not at once";
+
+  // Quick presses, with no time for anything in between, each count.
+  PressAccelerator(*EventsForm, 'b');
+  PressAccelerator(*EventsForm, 'b');
+  PressAccelerator(*EventsForm, 'a');
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(events, (std::vector<std::string>{"alpha", "beta", "beta", "alpha"}));
+  EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "") << "the letter reached the memo";
+}
+
+TEST_F(FormEvents, FocusedButtonsArePressedBySpaceAndEnter) {
+  events.clear();
+  EventsForm->btnPlain->SetFocus();
+  ui::testing::PressKey(*EventsForm->btnPlain, ui::testing::TKey::Space);
+  ui::testing::PressKey(*EventsForm->btnPlain, ui::testing::TKey::Enter);
+  ClickWithMouse(*EventsForm->btnPlain);
+  EXPECT_EQ(events, (std::vector<std::string>{"plain", "plain", "plain"}));
+}
+
+TEST_F(FormEvents, DialogFrameIsFixedWithOnlyTheSystemMenuAndCloseBox) {
+  const auto facts = ui::testing::FactsOf(*EventsForm);
+  EXPECT_EQ(facts.Title, "Events");
+  EXPECT_EQ(facts.ClientWidth, 300);
+  EXPECT_EQ(facts.ClientHeight, 200);
+  EXPECT_TRUE(facts.FixedSize);
+  EXPECT_TRUE(facts.SystemMenu);
+  EXPECT_TRUE(facts.CloseButton);
+  EXPECT_FALSE(facts.MinimizeButton);
+  EXPECT_FALSE(facts.MaximizeButton);
+  EXPECT_EQ(facts.FontPixelSize, 11);
+  EXPECT_NEAR(facts.Left + facts.ClientWidth / 2, facts.ScreenWidth / 2, 1);
+}
+
+}  // namespace
