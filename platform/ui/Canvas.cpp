@@ -1,2 +1,198 @@
 #include "Canvas.h"
-// Rasteriser: being written.
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// Products of two 33-bit distances need more than 64 bits.
+using Wide = __int128;
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr TColor kOutside = 0xFFFFFFFFu;
+
+// TColor keeps red in the low byte; the image keeps it in the third.
+constexpr std::uint32_t SwapRedBlue(std::uint32_t rgb) {
+  return (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
+}
+
+std::uint32_t PixelOf(TColor color) { return kOpaque | SwapRedBlue(ColorToRGB(color)); }
+
+// The image as the raster helpers see it; coordinates are 64-bit so that no sum overflows.
+struct TRaster {
+  std::uint32_t* Bits;
+  std::int64_t Width;
+  std::int64_t Height;
+
+  std::int64_t IndexOf(std::int64_t x, std::int64_t y) const { return y * Width + x; }
+};
+
+// Fills columns left..right-1 of rows top..bottom-1, clipped; an empty range fills nothing.
+void FillArea(const TRaster& raster, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom, std::uint32_t pixel) {
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min(right, raster.Width);
+  bottom = std::min(bottom, raster.Height);
+  if (left >= right || top >= bottom) return;
+  for (std::int64_t y = top; y < bottom; ++y) {
+    std::uint32_t* row = raster.Bits + raster.IndexOf(0, y);
+    std::fill(row + left, row + right, pixel);
+  }
+}
+
+// Corners in order: left <= right and top <= bottom.
+struct TBox {
+  std::int64_t Left, Top, Right, Bottom;
+  bool Empty() const { return Left == Right || Top == Bottom; }
+};
+
+TBox Ordered(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  return {left, top, right, bottom};
+}
+
+// One axis of a line: the coordinate at step 0 and its direction (-1, 0 or +1) per unit of
+// offset, plus the raster's extent and index stride along that axis.
+struct TAxis {
+  std::int64_t Start;
+  std::int64_t Direction;
+  std::int64_t Size;
+  std::int64_t Stride;
+};
+
+// The inclusive range of offsets u, within 0..limit, for which Start + Direction * u lies in
+// 0..Size-1. First > Last when there is none. Direction must not be 0.
+struct TRange {
+  std::int64_t First, Last;
+};
+
+TRange VisibleOffsets(const TAxis& axis, std::int64_t limit) {
+  TRange range = axis.Direction > 0 ? TRange{-axis.Start, axis.Size - 1 - axis.Start}
+                                    : TRange{axis.Start - (axis.Size - 1), axis.Start};
+  return {std::max<std::int64_t>(range.First, 0), std::min(range.Last, limit)};
+}
+
+// Plots the pixels of a line with no minor-axis movement; callers have set minor.Start inside.
+void DrawStraight(const TRaster& raster, const TAxis& major, const TAxis& minor, std::int64_t steps,
+                  std::uint32_t pixel) {
+  const TRange visible = VisibleOffsets(major, steps - 1);
+  if (visible.First > visible.Last) return;
+  const std::int64_t a = major.Start + major.Direction * visible.First;
+  const std::int64_t b = major.Start + major.Direction * visible.Last;
+  const std::int64_t from = std::min(a, b) * major.Stride + minor.Start * minor.Stride;
+  const std::int64_t count = visible.Last - visible.First + 1;
+  if (major.Stride == 1) {
+    std::fill(raster.Bits + from, raster.Bits + from + count, pixel);
+    return;
+  }
+  for (std::int64_t i = 0; i < count; ++i) raster.Bits[from + i * major.Stride] = pixel;
+}
+
+// Plots the line from `from` up to, not including, `to`, clipped to the raster.
+//
+// With n steps along the major axis and a minor distance d (0 < d <= n), step t's minor offset
+// is t*d/n rounded to nearest, ties toward the start: off(t) = floor((2td + n - 1) / 2n). That
+// closed form, inverted, gives the steps whose pixels are visible, and only those are walked.
+void DrawLine(const TRaster& raster, TPoint from, TPoint to, std::uint32_t pixel) {
+  const std::int64_t dx = std::int64_t{to.X} - from.X;
+  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+  if (dx == 0 && dy == 0) return;
+  if (raster.Width == 0 || raster.Height == 0) return;
+
+  const auto sign = [](std::int64_t v) -> std::int64_t { return (v > 0) - (v < 0); };
+  const TAxis xAxis{from.X, sign(dx), raster.Width, 1};
+  const TAxis yAxis{from.Y, sign(dy), raster.Height, raster.Width};
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const TAxis& major = xMajor ? xAxis : yAxis;
+  const TAxis& minor = xMajor ? yAxis : xAxis;
+  const std::int64_t n = std::llabs(xMajor ? dx : dy);
+  const std::int64_t d = std::llabs(xMajor ? dy : dx);
+
+  if (d == 0) {
+    if (minor.Start < 0 || minor.Start >= minor.Size) return;
+    DrawStraight(raster, major, minor, n, pixel);
+    return;
+  }
+
+  const TRange steps = VisibleOffsets(major, n - 1);
+  const TRange offsets = VisibleOffsets(minor, d);
+  if (steps.First > steps.Last || offsets.First > offsets.Last) return;
+
+  // off(t) >= L  <=>  t >= ceil((2nL - n + 1) / 2d);  off(t) <= H  <=>  t <= floor((2nH + n) / 2d).
+  const Wide twoN = Wide{2} * n;
+  const Wide twoD = Wide{2} * d;
+  const Wide firstByMinor = offsets.First == 0 ? 0 : (twoN * offsets.First - n + 1 + twoD - 1) / twoD;
+  const Wide lastByMinor = (twoN * offsets.Last + n) / twoD;
+  const std::int64_t first = static_cast<std::int64_t>(std::max<Wide>(steps.First, firstByMinor));
+  const std::int64_t last = static_cast<std::int64_t>(std::min<Wide>(steps.Last, lastByMinor));
+  if (first > last) return;
+
+  const Wide numerator = twoD * first + n - 1;
+  std::int64_t offset = static_cast<std::int64_t>(numerator / twoN);
+  std::int64_t error = static_cast<std::int64_t>(numerator % twoN);
+  const std::int64_t errorStep = 2 * d;
+  const std::int64_t errorWrap = 2 * n;
+
+  std::int64_t index = (major.Start + major.Direction * first) * major.Stride +
+                       (minor.Start + minor.Direction * offset) * minor.Stride;
+  const std::int64_t majorDelta = major.Direction * major.Stride;
+  const std::int64_t minorDelta = minor.Direction * minor.Stride;
+  for (std::int64_t t = first; t <= last; ++t) {
+    raster.Bits[index] = pixel;
+    index += majorDelta;
+    error += errorStep;
+    if (error >= errorWrap) {
+      error -= errorWrap;
+      index += minorDelta;
+    }
+  }
+}
+
+}  // namespace
+
+TCanvas::TCanvas(std::int32_t width, std::int32_t height) { SetSize(width, height); }
+
+void TCanvas::MoveTo(std::int32_t x, std::int32_t y) { FPenPos = {x, y}; }
+
+void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
+  const TPoint to{x, y};
+  DrawLine({FBits.data(), FWidth, FHeight}, FPenPos, to, PixelOf(Pen.Color));
+  FPenPos = to;
+}
+
+void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  const TBox box = Ordered(left, top, right, bottom);
+  if (box.Empty()) return;
+  const TRaster raster{FBits.data(), FWidth, FHeight};
+  const std::uint32_t pen = PixelOf(Pen.Color);
+  const auto [l, t, r, b] = box;
+  FillArea(raster, l, t, r, t + 1, pen);
+  FillArea(raster, l, b - 1, r, b, pen);
+  FillArea(raster, l, t + 1, l + 1, b - 1, pen);
+  FillArea(raster, r - 1, t + 1, r, b - 1, pen);
+  FillArea(raster, l + 1, t + 1, r - 1, b - 1, PixelOf(Brush.Color));
+}
+
+void TCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  const TBox box = Ordered(left, top, right, bottom);
+  FillArea({FBits.data(), FWidth, FHeight}, box.Left, box.Top, box.Right, box.Bottom, PixelOf(Brush.Color));
+}
+
+void TCanvas::SetSize(std::int32_t width, std::int32_t height) {
+  FWidth = std::max(width, 0);
+  FHeight = std::max(height, 0);
+  FBits.assign(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight), kOpaque);
+}
+
+TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const {
+  if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return kOutside;
+  return SwapRedBlue(FBits[static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) + static_cast<std::size_t>(x)] &
+                     ~kOpaque);
+}
+
+}  // namespace ui
