@@ -22,10 +22,8 @@ class QtApplication final : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-      TApplication::Instance().ShowException(error);
     } catch (...) {
-      TApplication::Instance().ShowException(runtime::Exception("Unknown exception"));
+      TApplication::Instance().HandleException();
     }
     return false;
   }
@@ -93,19 +91,11 @@ void TApplication::DestroyForms() {
   }
 }
 
-std::string TApplication::MessageOf(const std::exception& error) {
-  if (const auto* own = dynamic_cast<const runtime::Exception*>(&error)) return own->Message();
-  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return runtime::EOutOfMemory().Message();
-  return error.what();
-}
-
 void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
   try {
     handler();
-  } catch (const std::exception& error) {
-    ShowException(error);
   } catch (...) {
-    ShowException(runtime::Exception("Unknown exception"));
+    HandleException();
   }
 }
 
@@ -113,26 +103,33 @@ void TApplication::DispatchDeferred(const std::function<void()>& handler) noexce
   try {
     handler();
   } catch (...) {
-    std::string message;
     try {
-      throw;
-    } catch (const std::exception& error) {
-      message = MessageOf(error);
-    } catch (...) {
-      message = "Unknown exception";
-    }
-    try {
-      FPendingErrors.push_back(ErrorBoxText(message));
+      FPendingErrors.push_back(ErrorBoxText(CurrentExceptionMessage()));
       QTimer::singleShot(0, FQtApplication.get(), [this] { ShowPendingErrors(); });
     } catch (...) {
+      // No memory even to report it: the paint is lost, the program goes on.
     }
   }
 }
 
-void TApplication::ShowException(const std::exception& error) {
+void TApplication::HandleException() noexcept {
   try {
-    ShowErrorBox(ErrorBoxText(MessageOf(error)));
+    ShowErrorBox(ErrorBoxText(CurrentExceptionMessage()));
   } catch (...) {
+  }
+}
+
+std::string TApplication::CurrentExceptionMessage() {
+  try {
+    throw;
+  } catch (const runtime::Exception& error) {
+    return error.Message();
+  } catch (const std::bad_alloc&) {
+    return runtime::EOutOfMemory().Message();
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "Unknown exception";
   }
 }
 

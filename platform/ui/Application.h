@@ -58,7 +58,8 @@ class TApplication {
   // must not open a window while they run.
   void DispatchDeferred(const std::function<void()>& handler) noexcept;
 
-  void ShowException(const std::exception& error);
+  // Shows the exception being handled in the error box; call it from a catch block.
+  void HandleException() noexcept;
   // Messages shown in error boxes so far, for tests and diagnostics.
   const std::vector<std::string>& ShownErrors() const { return FShownErrors; }
 
@@ -70,7 +71,8 @@ class TApplication {
   void AddForm(std::unique_ptr<TForm> form, std::function<void()> clearReference);
   void ShowErrorBox(const std::string& message);
   void ShowPendingErrors();
-  static std::string MessageOf(const std::exception& error);
+  // The message of the exception being handled.
+  static std::string CurrentExceptionMessage();
 
   std::unique_ptr<QApplication> FQtApplication;
   std::string FTitle;
