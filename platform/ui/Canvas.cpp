@@ -191,8 +191,9 @@ void TCanvas::SetSize(std::int32_t width, std::int32_t height) {
 
 TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return kOutside;
-  return SwapRedBlue(FBits[static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) + static_cast<std::size_t>(x)] &
-                     ~kOpaque);
+  return SwapRedBlue(
+      FBits[static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) + static_cast<std::size_t>(x)] &
+      ~kOpaque);
 }
 
 }  // namespace ui

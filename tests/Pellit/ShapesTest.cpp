@@ -46,7 +46,8 @@ std::string Hex(TColor c) {
 }
 
 // Compares every pixel of the image with expected(x, y) and lists the first mismatches.
-::testing::AssertionResult ImageIs(const TCanvas& canvas, const std::function<TColor(std::int32_t, std::int32_t)>& expected) {
+::testing::AssertionResult ImageIs(const TCanvas& canvas,
+                                   const std::function<TColor(std::int32_t, std::int32_t)>& expected) {
   int wrong = 0;
   std::string report;
   for (std::int32_t y = 0; y < canvas.Height(); ++y) {
@@ -54,7 +55,9 @@ std::string Hex(TColor c) {
       const TColor want = ui::ColorToRGB(expected(x, y));
       const TColor got = canvas.Pixel(x, y);
       if (got == want) continue;
-      if (++wrong <= 8) report += " (" + std::to_string(x) + "," + std::to_string(y) + ") is " + Hex(got) + " not " + Hex(want) + ";";
+      if (++wrong <= 8)
+        report += " (" + std::to_string(x) + "," + std::to_string(y) + ") is " + Hex(got) + " not " +
+                  Hex(want) + ";";
     }
   }
   if (wrong == 0) return ::testing::AssertionSuccess();
@@ -64,13 +67,17 @@ std::string Hex(TColor c) {
 // Columns left..right-1 and rows top..bottom-1.
 struct Box {
   std::int32_t left, top, right, bottom;
-  bool Contains(std::int32_t x, std::int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
-  bool OnEdge(std::int32_t x, std::int32_t y) const { return x == left || x == right - 1 || y == top || y == bottom - 1; }
+  bool Contains(std::int32_t x, std::int32_t y) const {
+    return x >= left && x < right && y >= top && y < bottom;
+  }
+  bool OnEdge(std::int32_t x, std::int32_t y) const {
+    return x == left || x == right - 1 || y == top || y == bottom - 1;
+  }
 };
 
 // What a square drawn over `under` shows: its outline, and the brush hiding everything inside.
-std::function<TColor(std::int32_t, std::int32_t)> SquareOver(Box box, TColor outline,
-                                                           std::function<TColor(std::int32_t, std::int32_t)> under) {
+std::function<TColor(std::int32_t, std::int32_t)> SquareOver(
+    Box box, TColor outline, std::function<TColor(std::int32_t, std::int32_t)> under) {
   return [=](std::int32_t x, std::int32_t y) {
     if (!box.Contains(x, y)) return under(x, y);
     return box.OnEdge(x, y) ? outline : kBrush;
@@ -126,20 +133,31 @@ class MarkDrawing : public ShapesTest, public ::testing::WithParamInterface<Mark
 TEST_P(MarkDrawing, TurnsExactlyItsPixelsToItsColour) {
   const MarkCase& c = GetParam();
   Paint(runtime::Create<TMark>(c.position, kMarkColor));
-  EXPECT_TRUE(ImageIs(canvas, [&](std::int32_t x, std::int32_t y) { return c.pixels.count({x, y}) ? kMarkColor : kBackground; }));
+  EXPECT_TRUE(ImageIs(canvas, [&](std::int32_t x, std::int32_t y) {
+    return c.pixels.count({x, y}) ? kMarkColor : kBackground;
+  }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Marks, MarkDrawing,
-    ::testing::Values(
-        // (103, 103) and (103, 97), where the strokes end, stay white
-        MarkCase{"Centre", {100, 100}, {{98, 98}, {99, 99}, {100, 100}, {101, 101}, {102, 102}, {98, 102}, {99, 101}, {101, 99}, {102, 98}}},
-        MarkCase{"TopLeftCorner", {0, 0}, {{0, 0}, {1, 1}, {2, 2}}},
-        MarkCase{"BottomRightCorner", {272, 272}, {{270, 270}, {271, 271}, {272, 272}}},
-        MarkCase{"OnlyTheRightArmsShow", {-2, 50}, {{0, 48}, {0, 52}}},
-        MarkCase{"JustOffTheLeftEdge", {-3, 50}, {}},
-        MarkCase{"FarAway", {-1000000000, 1000000000}, {}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Marks, MarkDrawing,
+                         ::testing::Values(
+                             // (103, 103) and (103, 97), where the strokes end, stay white
+                             MarkCase{"Centre",
+                                      {100, 100},
+                                      {{98, 98},
+                                       {99, 99},
+                                       {100, 100},
+                                       {101, 101},
+                                       {102, 102},
+                                       {98, 102},
+                                       {99, 101},
+                                       {101, 99},
+                                       {102, 98}}},
+                             MarkCase{"TopLeftCorner", {0, 0}, {{0, 0}, {1, 1}, {2, 2}}},
+                             MarkCase{"BottomRightCorner", {272, 272}, {{270, 270}, {271, 271}, {272, 272}}},
+                             MarkCase{"OnlyTheRightArmsShow", {-2, 50}, {{0, 48}, {0, 52}}},
+                             MarkCase{"JustOffTheLeftEdge", {-3, 50}, {}},
+                             MarkCase{"FarAway", {-1000000000, 1000000000}, {}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct SquareCase {
   const char* what;
@@ -176,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the height comes first: 59 wide, 40 high
         SquareCase{"Height40Width59", {10, 20}, 40, 59, false, {10, 20, 69, 60}},
         SquareCase{"ClippedAtTheLeftAndBottom", {-10, 250}, 40, 50, false, {-10, 250, 40, 290}},
-        SquareCase{"GrownFarBeyondTheArea", {5, 7}, 1000000000, 1000000000, false, {5, 7, 1000000005, 1000000007}},
+        SquareCase{
+            "GrownFarBeyondTheArea", {5, 7}, 1000000000, 1000000000, false, {5, 7, 1000000005, 1000000007}},
         SquareCase{"NoWidth", {10, 20}, 40, 0, false, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -236,7 +255,9 @@ TEST_F(ShapesTest, ALaterSquareHidesAnEarlierMarkAndALaterMarkStaysOnTop) {
   EXPECT_TRUE(ImageIs(canvas, afterSquare));
 
   Paint(runtime::Create<TMark>(inside, kMarkColor));
-  EXPECT_TRUE(ImageIs(canvas, [&](std::int32_t x, std::int32_t y) { return InCross(inside, x, y) ? kMarkColor : afterSquare(x, y); }));
+  EXPECT_TRUE(ImageIs(canvas, [&](std::int32_t x, std::int32_t y) {
+    return InCross(inside, x, y) ? kMarkColor : afterSquare(x, y);
+  }));
 }
 
 // --- Queries, bindings and counts --------------------------------------------------------
@@ -279,7 +300,8 @@ TEST_F(ShapesTest, AMarkAnswersFourQueries) {
 TEST_F(ShapesTest, AMarkRefusesISizeableThroughEveryInterface) {
   TMark* object = runtime::Create<TMark>(TPoint{10, 20}, kMarkColor);
   const Counted<IUnknown> mark = object;
-  IUnknown* const through[] = {mark.Get(), runtime::ToInterface<IDrawable>(object), runtime::ToInterface<IMovable>(object),
+  IUnknown* const through[] = {mark.Get(), runtime::ToInterface<IDrawable>(object),
+                               runtime::ToInterface<IMovable>(object),
                                runtime::ToInterface<IColored>(object)};
   for (IUnknown* source : through) {
     void* answer = &answer;  // anything but nil, to see it cleared
@@ -304,7 +326,9 @@ TEST_F(ShapesTest, DrawReachesTheDrawingOfTheClassThatAnswersTheQuery) {
   TSquare* object = runtime::Create<TSquare>(TPoint{100, 100}, 20, 30, kOutline);
   const Counted<IUnknown> square = object;
   const Box box{100, 100, 130, 120};
-  const auto cross = [](std::int32_t x, std::int32_t y) { return InCross({100, 100}, x, y) ? kOutline : kBackground; };
+  const auto cross = [](std::int32_t x, std::int32_t y) {
+    return InCross({100, 100}, x, y) ? kOutline : kBackground;
+  };
 
   Counted<IDrawable> asMark = static_cast<TMark*>(object);
   asMark->Draw(&canvas);
@@ -393,7 +417,8 @@ TEST_F(ShapesTest, EachNudgeMovesOnePixelOnOneAxisAndItsOppositeUndoesIt) {
 TEST_F(ShapesTest, NudgesWrapAtTheLimitsOfThirtyTwoBits) {
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-  const Counted<IMovable> movable = As<IMovable>(runtime::Create<TSquare>(TPoint{kMin, kMax}, kMax, kMax, kOutline));
+  const Counted<IMovable> movable =
+      As<IMovable>(runtime::Create<TSquare>(TPoint{kMin, kMax}, kMax, kMax, kOutline));
   movable->NudgeLeft();
   movable->NudgeDown();
   EXPECT_EQ(movable->GetPosition(), (TPoint{kMax, kMin}));
@@ -424,8 +449,12 @@ TEST_F(ShapesTest, ConstructorsStoreTheirArgumentsHeightBeforeWidth) {
 
 TEST_F(ShapesTest, ReleasingTheOnlyReferenceDestroysTheShapeSilently) {
   const std::function<TInterfacedObject*()> makers[] = {
-      [] { return runtime::Create<TMark>(TPoint{1, 1}, kMarkColor); },
-      [] { return runtime::Create<TSquare>(TPoint{1, 1}, 5, 5, kOutline); },
+      [] {
+        return runtime::Create<TMark>(TPoint{1, 1}, kMarkColor);
+      },
+      [] {
+        return runtime::Create<TSquare>(TPoint{1, 1}, 5, 5, kOutline);
+      },
   };
   for (const auto& make : makers) {
     TInterfacedObject* object = make();

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+
 namespace {
 
 using ui::TCanvas;
@@ -38,7 +39,9 @@ template <class Expected>
       const TColor want = expected(x, y);
       const TColor got = canvas.Pixel(x, y);
       if (got == want) continue;
-      if (++wrong <= 8) report += " (" + std::to_string(x) + "," + std::to_string(y) + ") is " + Hex(got) + " not " + Hex(want) + ";";
+      if (++wrong <= 8)
+        report += " (" + std::to_string(x) + "," + std::to_string(y) + ") is " + Hex(got) + " not " +
+                  Hex(want) + ";";
     }
   }
   if (wrong == 0) return ::testing::AssertionSuccess();
@@ -81,7 +84,9 @@ class CanvasTest : public ::testing::Test {
   }
 
   ::testing::AssertionResult OnlyPenAt(const std::set<std::pair<std::int32_t, std::int32_t>>& pixels) {
-    return ImageIs(canvas, [&](std::int32_t x, std::int32_t y) { return pixels.count({x, y}) ? kPen : kBackground; });
+    return ImageIs(canvas, [&](std::int32_t x, std::int32_t y) {
+      return pixels.count({x, y}) ? kPen : kBackground;
+    });
   }
 
   TCanvas canvas;
@@ -184,14 +189,15 @@ TEST_P(CanvasOctants, EveryOctantMirrorsTheSamePixels) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Octants, CanvasOctants,
-                         ::testing::Values(
-                             // 2t/5 never ends in a half
-                             OctantBase{"slope 2/5", 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
-                             // t/2 ends in a half at t = 1 and 3, rounded toward the start
-                             OctantBase{"slope 1/2 with ties", 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
-                             OctantBase{"long shallow", 7, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 1}, {6, 1}}}),
-                         CaseName<OctantBase>);
+INSTANTIATE_TEST_SUITE_P(
+    Octants, CanvasOctants,
+    ::testing::Values(
+        // 2t/5 never ends in a half
+        OctantBase{"slope 2/5", 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+        // t/2 ends in a half at t = 1 and 3, rounded toward the start
+        OctantBase{"slope 1/2 with ties", 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        OctantBase{"long shallow", 7, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 1}, {6, 1}}}),
+    CaseName<OctantBase>);
 
 TEST_F(CanvasTest, LineToTheCurrentPositionDrawsNothing) {
   canvas.MoveTo(6, 7);
@@ -235,8 +241,9 @@ TEST_P(CanvasClippedLine, ShowsTheVisiblePartOfTheUnclippedLine) {
   const ClipCase& c = GetParam();
   canvas.MoveTo(c.from.X, c.from.Y);
   canvas.LineTo(c.to.X, c.to.Y);
-  EXPECT_TRUE(ImageIs(canvas, [&](std::int32_t x, std::int32_t y) { return OnLine(c.from, c.to, x, y) ? kPen : kBackground; }))
-      << c.what;
+  EXPECT_TRUE(ImageIs(canvas, [&](std::int32_t x, std::int32_t y) {
+    return OnLine(c.from, c.to, x, y) ? kPen : kBackground;
+  })) << c.what;
   EXPECT_EQ(canvas.PenPos(), c.to) << c.what;
 }
 
@@ -289,7 +296,8 @@ TEST_F(CanvasTest, RandomLinesMatchTheDefinition) {
     canvas.FillRect(0, 0, kWidth, kHeight);
     canvas.MoveTo(from.X, from.Y);
     canvas.LineTo(to.X, to.Y);
-    ASSERT_TRUE(ImageIs(canvas, [&](std::int32_t x, std::int32_t y) { return OnLine(from, to, x, y) ? kPen : kBackground; }))
+    ASSERT_TRUE(ImageIs(
+        canvas, [&](std::int32_t x, std::int32_t y) { return OnLine(from, to, x, y) ? kPen : kBackground; }))
         << "line (" << from.X << "," << from.Y << ") to (" << to.X << "," << to.Y << ")";
   }
 }
@@ -318,7 +326,9 @@ class CanvasRectangle : public CanvasTest, public ::testing::WithParamInterface<
 TEST_P(CanvasRectangle, OutlinesInThePenAndFillsWithTheBrush) {
   const RectangleCase& c = GetParam();
   canvas.Rectangle(c.drawn.left, c.drawn.top, c.drawn.right, c.drawn.bottom);
-  EXPECT_TRUE(ImageIs(canvas, [&](std::int32_t x, std::int32_t y) { return RectanglePixel(c.covered, x, y); })) << c.what;
+  EXPECT_TRUE(ImageIs(canvas, [&](std::int32_t x, std::int32_t y) {
+    return RectanglePixel(c.covered, x, y);
+  })) << c.what;
 }
 
 constexpr Box kNothing{0, 0, 0, 0};
@@ -332,8 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"one pixel", {5, 4, 6, 5}, {5, 4, 6, 5}},
         RectangleCase{"two by two: no inside", {5, 4, 7, 6}, {5, 4, 7, 6}},
         RectangleCase{"three by three: one inside pixel", {5, 4, 8, 7}, {5, 4, 8, 7}},
-        RectangleCase{"no column", {5, 4, 5, 10}, kNothing},
-        RectangleCase{"no row", {5, 4, 11, 4}, kNothing},
+        RectangleCase{"no column", {5, 4, 5, 10}, kNothing}, RectangleCase{"no row", {5, 4, 11, 4}, kNothing},
         RectangleCase{"corners swapped", {12, 9, 3, 2}, {3, 2, 12, 9}},
         RectangleCase{"left and right swapped", {12, 2, 3, 9}, {3, 2, 12, 9}},
         RectangleCase{"top and bottom swapped", {3, 9, 12, 2}, {3, 2, 12, 9}},
@@ -345,9 +354,11 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"ends one short of the image", {-10, -10, 0, 0}, kNothing},
         RectangleCase{"only its last corner shows", {-10, -10, 1, 1}, {-10, -10, 1, 1}},
         RectangleCase{"wholly right of the image", {23, 0, 40, 17}, kNothing},
-        RectangleCase{"far beyond every edge: all inside", {-1000000000, -1000000000, 1000000000, 1000000000},
+        RectangleCase{"far beyond every edge: all inside",
+                      {-1000000000, -1000000000, 1000000000, 1000000000},
                       {-1000000000, -1000000000, 1000000000, 1000000000}},
-        RectangleCase{"far wide, one row high", {-1000000000, 6, 1000000000, 7}, {-1000000000, 6, 1000000000, 7}},
+        RectangleCase{
+            "far wide, one row high", {-1000000000, 6, 1000000000, 7}, {-1000000000, 6, 1000000000, 7}},
         RectangleCase{"the widest there is", {kMin, kMin, kMax, kMax}, {kMin, kMin, kMax, kMax}},
         RectangleCase{"the widest, swapped", {kMax, kMax, kMin, kMin}, {kMin, kMin, kMax, kMax}},
         RectangleCase{"empty at the extremes", {kMax, kMin, kMax, kMax}, kNothing}),
@@ -390,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(FillRects, CanvasFillRect,
                                            FillCase{"one pixel", {4, 4, 5, 5}, {4, 4, 5, 5}},
                                            FillCase{"corners swapped", {12, 9, 3, 2}, {3, 2, 12, 9}},
                                            FillCase{"no column", {4, 4, 4, 9}, kNothing},
-                                           FillCase{"clipped on every side", {-3, -3, 30, 30}, {0, 0, 23, 17}},
+                                           FillCase{
+                                               "clipped on every side", {-3, -3, 30, 30}, {0, 0, 23, 17}},
                                            FillCase{"wholly below", {0, 17, 23, 30}, kNothing},
                                            FillCase{"the widest", {kMin, kMin, kMax, kMax}, {0, 0, 23, 17}}),
                          CaseName<FillCase>);
@@ -404,9 +416,7 @@ TEST_F(CanvasTest, PixelsAreStoredAsOpaqueRedGreenBlueWordsRowByRow) {
   } cases[] = {
       {ui::clRed, 0xFFFF0000u},   // red is TColor's low byte and the word's third
       {ui::clBlue, 0xFF0000FFu},  // blue the other way round
-      {ui::clLime, 0xFF00FF00u},
-      {0x123456, 0xFF563412u},
-      {ui::clBlack, 0xFF000000u},  // still opaque
+      {ui::clLime, 0xFF00FF00u}, {0x123456, 0xFF563412u}, {ui::clBlack, 0xFF000000u},  // still opaque
   };
   for (const auto& c : cases) {
     canvas.Brush.Color = c.color;
@@ -431,7 +441,8 @@ TEST_F(CanvasTest, SystemColoursAreResolvedWhenDrawing) {
 }
 
 TEST_F(CanvasTest, PixelOutsideTheImageReadsAllBits) {
-  const TPoint outside[] = {{-1, 0}, {0, -1}, {kWidth, 0}, {0, kHeight}, {kWidth, kHeight}, {kMin, kMin}, {kMax, 3}, {3, kMax}};
+  const TPoint outside[] = {{-1, 0},           {0, -1},      {kWidth, 0}, {0, kHeight},
+                            {kWidth, kHeight}, {kMin, kMin}, {kMax, 3},   {3, kMax}};
   for (const TPoint& p : outside) EXPECT_EQ(canvas.Pixel(p.X, p.Y), 0xFFFFFFFFu) << p.X << "," << p.Y;
   EXPECT_EQ(canvas.Pixel(kWidth - 1, kHeight - 1), kBackground);
 }
@@ -450,7 +461,8 @@ TEST(CanvasSize, SetSizeGivesABlackImageOfThatSize) {
   canvas.LineTo(7, 1);
   EXPECT_EQ(canvas.Bits()[7 * 1 + 0], 0xFFFFFFFFu);
   EXPECT_EQ(canvas.Bits()[7 - 1], 0xFF000000u);
-  EXPECT_TRUE(ImageIs(canvas, [](std::int32_t, std::int32_t y) { return y == 1 ? ui::clWhite : ui::clBlack; }));
+  EXPECT_TRUE(
+      ImageIs(canvas, [](std::int32_t, std::int32_t y) { return y == 1 ? ui::clWhite : ui::clBlack; }));
 }
 
 TEST(CanvasSize, AnEmptyImageTakesEveryOperationAndShowsNothing) {
