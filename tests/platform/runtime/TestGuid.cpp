@@ -78,7 +78,10 @@ static_assert(!Parses<"{162EDFE0-EB8C-11D2-9086-0040F6741DE}">);    // one digit
 static_assert(!Parses<"{162EDFE0-EB8C-11D2-9086-0040F6741DE22}">);  // one digit long
 static_assert(!Parses<"{162EDFE0-EB8C-11D2-9086-0040F6741DG2}">);   // not a hex digit
 static_assert(!Parses<"(162EDFE0-EB8C-11D2-9086-0040F6741DE2)">);   // wrong brackets
-static_assert(!Parses<"{162EDFE0EEB8C-11D2-9086-0040F6741DE2}">);   // missing dash
+static_assert(!Parses<"{162EDFE0EEB8C-11D2-9086-0040F6741DE2}">);   // a digit for each dash in turn
+static_assert(!Parses<"{162EDFE0-EB8CE11D2-9086-0040F6741DE2}">);
+static_assert(!Parses<"{162EDFE0-EB8C-11D2E9086-0040F6741DE2}">);
+static_assert(!Parses<"{162EDFE0-EB8C-11D2-9086E0040F6741DE2}">);
 static_assert(!Parses<"162EDFE0-EB8C-11D2-9086-0040F6741DE2">);     // no braces
 
 }  // namespace
