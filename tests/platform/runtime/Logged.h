@@ -31,7 +31,8 @@ struct ITagged : runtime::IUnknown {
 }  // namespace runtime_test
 
 template <class C>
-class runtime::TInterfaceEntry<runtime_test::INamed, C> : public runtime::TBoundEntry<runtime_test::INamed, C> {
+class runtime::TInterfaceEntry<runtime_test::INamed, C>
+    : public runtime::TBoundEntry<runtime_test::INamed, C> {
  public:
   using runtime::TBoundEntry<runtime_test::INamed, C>::TBoundEntry;
   std::string Text() override { return this->Self().C::Text(); }
@@ -39,7 +40,8 @@ class runtime::TInterfaceEntry<runtime_test::INamed, C> : public runtime::TBound
 };
 
 template <class C>
-class runtime::TInterfaceEntry<runtime_test::ITagged, C> : public runtime::TBoundEntry<runtime_test::ITagged, C> {
+class runtime::TInterfaceEntry<runtime_test::ITagged, C>
+    : public runtime::TBoundEntry<runtime_test::ITagged, C> {
  public:
   using runtime::TBoundEntry<runtime_test::ITagged, C>::TBoundEntry;
   std::int32_t Tag() override { return this->Self().C::Tag(); }

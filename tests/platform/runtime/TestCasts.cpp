@@ -89,7 +89,8 @@ const EventCase kCasts[] = {
        CastAndNote(w, m, s, "m");
        w.Note("end");
      },
-     {"a.QueryInterface", "raised \"Interface not supported\", m holds nil", "end", "a.Release", "a.Destroy"}},
+     {"a.QueryInterface", "raised \"Interface not supported\", m holds nil", "end", "a.Release",
+      "a.Destroy"}},
 
     // A nil source raises nothing, even towards an interface nothing implements.
     {"NilSourceClearsTheTarget",
@@ -170,8 +171,8 @@ const EventCase kQueries[] = {
        QueryAndNote(w, s, t);
        w.Note("end");
      },
-     {"b.Release", "b.Destroy", "t holds nil", "a.QueryInterface", "a.AddRef", "status S_OK, target holds something",
-      "end", "a.Release", "a.Release", "a.Destroy"}},
+     {"b.Release", "b.Destroy", "t holds nil", "a.QueryInterface", "a.AddRef",
+      "status S_OK, target holds something", "end", "a.Release", "a.Release", "a.Destroy"}},
 
     {"FailureStoresNilAndRaisesNothing",
      [](World& w) {
@@ -181,8 +182,8 @@ const EventCase kQueries[] = {
        QueryAndNote(w, s, t);
        w.Note("end");
      },
-     {"b.Release", "b.Destroy", "a.QueryInterface", "status E_NOINTERFACE, target holds nil", "end", "a.Release",
-      "a.Destroy"}},
+     {"b.Release", "b.Destroy", "a.QueryInterface", "status E_NOINTERFACE, target holds nil", "end",
+      "a.Release", "a.Destroy"}},
 
     {"NilSourceClearsTheTargetAndAnswersNoInterface",
      [](World& w) {
@@ -202,8 +203,8 @@ const EventCase kQueries[] = {
        w.Note("t holds " + Holds(t));
        w.Note("end");
      },
-     {"a.AddRef", "a.Release", "a.QueryInterface", "a.AddRef", "a.Release", "status S_OK, target holds something",
-      "t holds a", "end", "a.Release", "a.Destroy"}},
+     {"a.AddRef", "a.Release", "a.QueryInterface", "a.AddRef", "a.Release",
+      "status S_OK, target holds something", "t holds a", "end", "a.Release", "a.Destroy"}},
 };
 
 class PlainQuery : public ::testing::TestWithParam<EventCase> {};

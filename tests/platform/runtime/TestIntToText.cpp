@@ -31,11 +31,11 @@ TEST_P(IntToText, DecimalAndFourDigitHex) {
 INSTANTIATE_TEST_SUITE_P(Values, IntToText,
                          ::testing::Values(Conversion{0, "0", "0000"},  // a single zero, padded
                                            Conversion{3, "3", "0003"},
-                                           Conversion{-5, "-5", "FFFFFFFB"},  // two's complement, all 8 digits
+                                           Conversion{-5, "-5", "FFFFFFFB"},  // two's complement, 8 digits
                                            Conversion{12, "12", "000C"},      // upper-case digit
                                            Conversion{1537, "1537", "0601"},  // zero inside the digits kept
                                            Conversion{2047, "2047", "07FF"},
-                                           Conversion{65536, "65536", "10000"},  // five digits, not cut to four
+                                           Conversion{65536, "65536", "10000"},  // five digits, not cut
                                            Conversion{-1, "-1", "FFFFFFFF"},
                                            Conversion{kMin, "-2147483648", "80000000"},
                                            Conversion{kMax, "2147483647", "7FFFFFFF"}));

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "Logged.h"
 #include "Probe.h"
@@ -34,7 +34,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     return nullptr;
   }
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, tag);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -106,8 +108,11 @@ TEST(InterfaceListOutOfMemory, AddThatMustGrowRaisesAndKeepsTheEntries) {
     TLogged* next = runtime::Create<TLogged>(log);
     const Counted<IUnknown> nextRef = next;
     outcome = TryAdd(list, nextRef, message);
-    if (outcome == Outcome::Added) held.push_back(next);
-    else failedItemCount = next->RefCount();
+    if (outcome == Outcome::Added) {
+      held.push_back(next);
+    } else {
+      failedItemCount = next->RefCount();
+    }
   }
   ASSERT_EQ(outcome, Outcome::OutOfMemory) << "no Add ever needed memory";
   EXPECT_EQ(message, "Out of memory");
@@ -120,7 +125,8 @@ TEST(InterfaceListOutOfMemory, AddThatMustGrowRaisesAndKeepsTheEntries) {
   }
   const auto liveBeforeClear = runtime::TInterfacedObject::LiveInstances();
   list.Clear();
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBeforeClear - static_cast<std::int64_t>(held.size()));
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(),
+            liveBeforeClear - static_cast<std::int64_t>(held.size()));
 }
 
 // A handler whose append fails: its own reference is the only one left, so the exception

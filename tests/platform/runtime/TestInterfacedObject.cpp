@@ -20,7 +20,9 @@ using runtime::ToInterface;
 
 class TBase : public runtime::TImplements<TBase, TInterfacedObject, INamed> {
  public:
-  explicit TBase(Events& log) : FLog(log) { FLog.push_back("TBase.Create count " + std::to_string(RefCount())); }
+  explicit TBase(Events& log) : FLog(log) {
+    FLog.push_back("TBase.Create count " + std::to_string(RefCount()));
+  }
   std::string Text() { return "TBase.Text"; }
   std::string GetName() { return "TBase.GetName"; }
 
@@ -73,7 +75,8 @@ TEST_F(InterfacedObject, CreateGivesCountZeroAfterConstructorsSawOne) {
   EXPECT_EQ(obj->RefCount(), 0);
   EXPECT_EQ(TInterfacedObject::LiveInstances(), FLiveAtStart + 1);
   obj->Free();
-  EXPECT_EQ(log, (Events{"TBase.Create count 1", "TDerived.Create count 1", "TDerived.Destroy", "TBase.Destroy"}));
+  EXPECT_EQ(log,
+            (Events{"TBase.Create count 1", "TDerived.Create count 1", "TDerived.Destroy", "TBase.Destroy"}));
 }
 
 // Were the count 0 during construction, dropping the published reference would destroy the

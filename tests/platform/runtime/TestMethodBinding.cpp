@@ -86,13 +86,12 @@ const Events kPlainDies{"TPlain.Destroy", "TDecimal.Destroy"};
 const Events kLeafDies{"TLeaf.Destroy", "TPlain.Destroy", "TDecimal.Destroy"};
 
 const Binding kBindings[] = {
-    {"BaseConvertedFromItsOwnType",
-     [](Events& log) { return Counted<INamed>(Create<TDecimal>(log)); }, "TDecimal.Text", "TDecimal.GetName",
-     kDecimalDies},
+    {"BaseConvertedFromItsOwnType", [](Events& log) { return Counted<INamed>(Create<TDecimal>(log)); },
+     "TDecimal.Text", "TDecimal.GetName", kDecimalDies},
     {"BaseByQueryInterface", &ByQueryInterface<TDecimal>, "TDecimal.Text", "TDecimal.GetName", kDecimalDies},
 
-    {"DerivedConvertedFromADerivedPointer",
-     [](Events& log) { return Counted<INamed>(Create<THex>(log)); }, "THex.Text", "THex.GetName", kHexDies},
+    {"DerivedConvertedFromADerivedPointer", [](Events& log) { return Counted<INamed>(Create<THex>(log)); },
+     "THex.Text", "THex.GetName", kHexDies},
     {"DerivedByQueryInterface", &ByQueryInterface<THex>, "THex.Text", "THex.GetName", kHexDies},
     {"DerivedByCheckedCast",
      [](Events& log) {
@@ -136,8 +135,8 @@ const Binding kBindings[] = {
      kPlainDies},
     {"NonDeclaringMiddleByQueryInterface", &ByQueryInterface<TPlain>, "TDecimal.Text", "TDecimal.GetName",
      kPlainDies},
-    {"LeafConvertedFromItsOwnType",
-     [](Events& log) { return Counted<INamed>(Create<TLeaf>(log)); }, "TLeaf.Text", "TLeaf.GetName", kLeafDies},
+    {"LeafConvertedFromItsOwnType", [](Events& log) { return Counted<INamed>(Create<TLeaf>(log)); },
+     "TLeaf.Text", "TLeaf.GetName", kLeafDies},
     {"LeafByQueryInterface", &ByQueryInterface<TLeaf>, "TLeaf.Text", "TLeaf.GetName", kLeafDies},
     {"LeafConvertedFromTheMiddlePointer",
      [](Events& log) {
