@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace com {
 
@@ -10,5 +11,10 @@ namespace com {
 
 // Releases a buffer from CoTaskMemAlloc; nil is allowed and does nothing.
 void CoTaskMemFree(void* buffer) noexcept;
+
+// Buffers handed out and buffers released so far in the process (nil answers and nil releases
+// do not count), so that tests can check that a caller releases each buffer exactly once.
+std::int64_t TaskMemAllocated() noexcept;
+std::int64_t TaskMemReleased() noexcept;
 
 }  // namespace com

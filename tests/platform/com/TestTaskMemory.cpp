@@ -30,3 +30,26 @@ TEST_F(CoTaskMemTest, InjectedFaultAnswersNil) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoTaskMemTest, CountsBuffersHandedOutAndReleased) {
+  const auto allocated = com::TaskMemAllocated();
+  const auto released = com::TaskMemReleased();
+  void* buffer = com::CoTaskMemAlloc(8);
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_EQ(com::TaskMemAllocated() - allocated, 1);
+  EXPECT_EQ(com::TaskMemReleased() - released, 0);
+
+  // Neither a nil answer nor a nil release is a buffer.
+  com::InjectFault(com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY);
+  EXPECT_EQ(com::CoTaskMemAlloc(8), nullptr);
+  com::CoTaskMemFree(nullptr);
+  EXPECT_EQ(com::TaskMemAllocated() - allocated, 1);
+  EXPECT_EQ(com::TaskMemReleased() - released, 0);
+
+  com::CoTaskMemFree(buffer);
+  EXPECT_EQ(com::TaskMemReleased() - released, 1);
+}
+
+}  // namespace
