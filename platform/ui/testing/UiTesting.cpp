@@ -65,6 +65,10 @@ void ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
+void Post(std::function<void()> action) {
+  QTimer::singleShot(0, QCoreApplication::instance(), std::move(action));
+}
+
 void ClickWithMouse(TButton& button) { QTest::mouseClick(button.Widget(), Qt::LeftButton); }
 
 void PressKey(TControl& target, TKey key) { QTest::keyClick(target.Widget(), ToQtKey(key)); }

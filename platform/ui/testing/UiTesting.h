@@ -18,6 +18,9 @@ namespace ui::testing {
 void PrepareOffscreen();
 
 void ProcessEvents();
+// Runs `action` from the event loop once it gets to it: for tests that drive a window while
+// the application's own loop (TApplication::Run) runs.
+void Post(std::function<void()> action);
 
 void ClickWithMouse(TButton& button);
 enum class TKey { Space, Enter, Tab, BackTab, End, Home, Left };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Tavrel/MainForm.h"
+#include "com/Faults.h"
+#include "com/TaskMemory.h"
+#include "ui/Application.h"
+#include "ui/testing/UiTesting.h"
+
+namespace tavrel {
+
+// The real main window, created as the program creates it and destroyed after each test, with
+// no fault injected and every text buffer of the library released by the end.
+class TavrelWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    com::ClearFaults();
+    buffersBefore = BuffersHeld();
+    ui::TApplication::Instance().CreateForm(Form1);
+    Form1->Show();
+    ui::testing::ProcessEvents();
+  }
+  void TearDown() override {
+    com::ClearFaults();
+    ui::TApplication::Instance().DestroyForms();
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(BuffersHeld(), buffersBefore) << "a text buffer was not released";
+  }
+
+  static std::int64_t BuffersHeld() { return com::TaskMemAllocated() - com::TaskMemReleased(); }
+
+  static ui::TMemo& Memo() { return *Form1->Memo1; }
+  static void Press() { ui::testing::ClickWithMouse(*Form1->btnGenerate); }
+  // What the box shows, line breaks as "\n".
+  static std::string Text() { return ui::testing::MemoText(Memo()); }
+  static std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    ui::TStrings& list = Memo().Lines();
+    for (std::int32_t i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+    return lines;
+  }
+  static std::string LastLine() { return Memo().Lines()[Memo().Lines().Count() - 1]; }
+  static std::int32_t TextLength() { return static_cast<std::int32_t>(Text().size()); }
+
+  std::int64_t buffersBefore = 0;
+};
+
+}  // namespace tavrel
