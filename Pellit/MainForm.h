@@ -35,8 +35,8 @@ class TForm1 : public ui::TForm {
   void btnGrowClick(runtime::TObject* Sender);
   void PaintBox1Paint(runtime::TObject* Sender);
 
-  // For tests and benchmarks: the list as the handlers leave it, and a way to put entries in
-  // it that the buttons never make.
+  // For tests: the list as the handlers leave it, and a way to put entries in it that the
+  // buttons never make.
   const runtime::TInterfaceList& Shapes() const { return *FShapes; }
   void AppendForTesting(runtime::Borrowed<runtime::IUnknown> Shape) { FShapes->Add(Shape); }
 
