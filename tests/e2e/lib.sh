@@ -1,0 +1,292 @@
+# Functions for end-to-end tests that drive a program's real window in a private X server.
+# Source it from a bash test script, then:
+#
+#   e2e_begin NAME              temp folder, artifacts folder, clean-up on every exit; call first
+#   start_xvfb [WxH]            own Xvfb on a free display (default 1280x1024); exports DISPLAY
+#   start_wm                    a window manager (jwm) on that display, with Alt+F4 bound to close
+#   start_program BIN TITLE [ARG...]   start BIN, wait for its visible window titled exactly
+#                               TITLE and give it the focus; sets PROGRAM_PID and WID
+#   sync_program                return once the program has handled all input sent so far and
+#                               painted what it changed (call before reading the screen)
+#   click X Y                   left click at window coordinates
+#   key KEYS...                 xdotool key names to the focused window ("space", "alt+s", "Tab")
+#   type_text TEXT              type TEXT into the focused control
+#   read_memo X Y               click into the text box at X,Y, select all and copy it; prints the
+#                               text exactly (redirect to a file: $(...) drops final line breaks);
+#                               fails when nothing was copied (an empty box copies nothing)
+#   screenshot NAME             saves the window as $E2E_ARTIFACTS/NAME.png and prints the path;
+#                               sets SHOT to the test's own copy, which pixel reads
+#   pixel X Y [PNG]             prints the pixel's colour as RRGGBB (default: the last SHOT)
+#   colours_in X Y W H [PNG]    prints the distinct colours of a rectangle, one RRGGBB per line
+#   window_geometry             sets WIN_X WIN_Y (on the screen) WIN_W WIN_H (client size)
+#   screen_size                 sets SCREEN_W SCREEN_H
+#   close_window                ask the window to close, as a window manager's close box does
+#   wait_exit [SECONDS]         wait for the program to end; sets EXIT_CODE
+#   check DESC EXPECTED ACTUAL  compare and report; a failure is counted and the test goes on
+#   check_file DESC EXPECTED_FILE ACTUAL_FILE   the same for whole files, with a diff
+#   die MESSAGE                 report and stop the test at once
+#   e2e_end                     print the summary and exit 0 only when every check passed
+#
+# Environment: E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
+# screenshots go; default ./artifacts/e2e), E2E_DEADLINE (seconds before the whole test is
+# stopped; default 150), E2E_KEY_DELAY (milliseconds between keys; default 100).
+# Everything started here is stopped again by its process id on any exit, also on a signal.
+
+E2E_FAILURES=0
+E2E_CHECKS=0
+PROGRAM_PID=
+WID=
+XVFB_PID=
+WM_PID=
+CLIPBOARD_PID=
+WATCHDOG_PID=
+
+_e2e_log() { printf '[e2e %s] %s\n' "${E2E_NAME:-?}" "$*" >&2; }
+
+die() {
+  _e2e_log "FATAL: $*"
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+  exit 1
+}
+
+check() {
+  local desc=$1 expected=$2 actual=$3
+  E2E_CHECKS=$((E2E_CHECKS + 1))
+  if [ "$expected" == "$actual" ]; then
+    _e2e_log "ok: $desc"
+  else
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+    _e2e_log "FAIL: $desc: expected '$expected', got '$actual'"
+  fi
+}
+
+check_file() {
+  local desc=$1 expected=$2 actual=$3
+  E2E_CHECKS=$((E2E_CHECKS + 1))
+  if cmp -s "$expected" "$actual"; then
+    _e2e_log "ok: $desc"
+  else
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+    _e2e_log "FAIL: $desc (diff expected actual; \$ marks line ends):"
+    diff -u --label expected --label actual <(cat -A "$expected") <(cat -A "$actual") | sed 's/^/    /' >&2
+  fi
+}
+
+# poll SECONDS CMD...: run CMD until it succeeds; fails when SECONDS have passed.
+poll() {
+  local seconds=$1
+  shift
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
+  until "$@"; do
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+_alive() { [ -n "$1" ] && [ -e "/proc/$1" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+
+_stop() {
+  local pid=$1
+  _alive "$pid" || return 0
+  kill -TERM "$pid" 2>/dev/null
+  poll 3 eval "! _alive $pid" || kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
+_e2e_cleanup() {
+  local status=$?
+  trap - EXIT
+  if [ -n "$PROGRAM_PID" ] && _alive "$PROGRAM_PID"; then
+    _e2e_log "stopping the program (pid $PROGRAM_PID)"
+  fi
+  _stop "$PROGRAM_PID"
+  _stop "$CLIPBOARD_PID"
+  _stop "$WM_PID"
+  _stop "$XVFB_PID"
+  if [ -n "$WATCHDOG_PID" ]; then kill -TERM "$WATCHDOG_PID" 2>/dev/null; wait "$WATCHDOG_PID" 2>/dev/null; fi
+  if [ "$status" -ne 0 ] || [ "$E2E_FAILURES" -ne 0 ]; then
+    local log
+    for log in "$E2E_TMP"/*.log; do
+      [ -s "$log" ] || continue
+      _e2e_log "--- $(basename "$log") ---"
+      grep -v "^_XSERVTrans" "$log" | tail -n 40 >&2
+    done
+    [ "$status" -ne 0 ] || status=1
+  fi
+  [ -n "${E2E_TMP:-}" ] && rm -rf "$E2E_TMP"
+  exit "$status"
+}
+
+e2e_begin() {
+  E2E_NAME=$1
+  [ -n "${E2E_XCLIENT:-}" ] && [ -x "$E2E_XCLIENT" ] || { _e2e_log "FATAL: E2E_XCLIENT must name the e2e_xclient helper"; exit 1; }
+  E2E_ARTIFACTS=${E2E_ARTIFACTS:-$PWD/artifacts/e2e}
+  mkdir -p "$E2E_ARTIFACTS"
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e-$E2E_NAME.XXXXXX")
+  trap _e2e_cleanup EXIT
+  trap '_e2e_log "interrupted"; exit 130' INT
+  trap '_e2e_log "stopped (deadline of ${E2E_DEADLINE:-150} s, or a signal)"; exit 124' TERM
+
+  # A test that hangs stops itself and cleans up, before the test runner's own timeout kills it.
+  local self=$$
+  (
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep "${E2E_DEADLINE:-150}" &
+    sleeper=$!
+    wait "$sleeper" && kill -TERM "$self"
+  ) >/dev/null 2>&1 &
+  WATCHDOG_PID=$!
+
+  # The programs see a plain desktop: no inherited style, theme or scaling.
+  mkdir -m 700 "$E2E_TMP/xdg"
+  export XDG_RUNTIME_DIR=$E2E_TMP/xdg QT_QPA_PLATFORM=xcb
+  unset QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+    QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI XAUTHORITY
+}
+
+start_xvfb() {
+  local size=${1:-1280x1024}
+  # Only the abstract socket: a socket file could be unlinked by another server that is shutting
+  # down on the same display number, while an abstract name is released only when its owner ends.
+  # No reset when the last client leaves: a client connecting during a reset is refused.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -nolisten unix -noreset \
+    3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  poll 30 grep -q '^[0-9]' "$E2E_TMP/display" || die "Xvfb did not start within 30 s"
+  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  # The number comes before the server is ready: a program connecting at once is sometimes refused.
+  poll 30 eval 'xdpyinfo >/dev/null 2>&1' || die "Xvfb on $DISPLAY accepts no client within 30 s"
+  _e2e_log "Xvfb on $DISPLAY (pid $XVFB_PID)"
+}
+
+start_wm() {
+  local rc=$E2E_TMP/jwmrc
+  cat >"$rc" <<'EOF'
+<?xml version="1.0"?>
+<JWM>
+  <FocusModel>click</FocusModel>
+  <Key mask="A" key="F4">close</Key>
+</JWM>
+EOF
+  jwm -f "$rc" >"$E2E_TMP/wm.log" 2>&1 &
+  WM_PID=$!
+  _wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  poll 30 _wm_ready || die "the window manager did not start within 30 s"
+  _e2e_log "window manager jwm (pid $WM_PID)"
+}
+
+_find_window() {
+  if ! _alive "$PROGRAM_PID"; then
+    _alive "$XVFB_PID" || die "the program ended before showing its window, and Xvfb has gone too"
+    die "the program ended before showing its window"
+  fi
+  WID=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$WID" ]
+}
+
+start_program() {
+  local bin=$1 title=$2
+  "$bin" "${@:3}" >"$E2E_TMP/program.log" 2>&1 </dev/null &
+  PROGRAM_PID=$!
+  local pattern
+  pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+  poll 30 _find_window "$pattern" || die "no visible window titled '$title' within 30 s"
+  if [ -n "$WM_PID" ]; then
+    timeout 10 xdotool windowactivate --sync "$WID" || die "could not activate window $WID"
+  else
+    timeout 10 xdotool windowfocus --sync "$WID" || die "could not focus window $WID"
+  fi
+  sync_program
+  _e2e_log "window '$title' is $WID (pid $PROGRAM_PID)"
+}
+
+sync_program() {
+  "$E2E_XCLIENT" ping "$WID" 15000 || die "the program did not answer within 15 s"
+}
+
+click() {
+  xdotool mousemove --window "$WID" "$1" "$2" click 1
+}
+
+key() {
+  xdotool key --delay "${E2E_KEY_DELAY:-100}" "$@"
+}
+
+type_text() {
+  xdotool type --delay "${E2E_KEY_DELAY:-100}" -- "$1"
+}
+
+_clipboard_is() { [ "$(timeout 3 xclip -o -selection clipboard 2>/dev/null)" == "$1" ]; }
+
+read_memo() {
+  # A marker in the clipboard first, so a copy that never happened cannot pass for an old one.
+  local marker="e2e clipboard marker $$ $RANDOM"
+  printf '%s' "$marker" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  CLIPBOARD_PID=$!
+  poll 10 _clipboard_is "$marker" || die "could not place a marker in the clipboard"
+  click "$1" "$2"
+  key ctrl+a ctrl+c
+  sync_program
+  timeout 3 xclip -o -selection clipboard >"$E2E_TMP/clipboard" 2>/dev/null || die "could not read the clipboard"
+  _stop "$CLIPBOARD_PID"
+  CLIPBOARD_PID=
+  if [ "$(cat "$E2E_TMP/clipboard")" == "$marker" ]; then
+    _e2e_log "nothing was copied from the text box at $1,$2"
+    return 1
+  fi
+  cat "$E2E_TMP/clipboard"
+}
+
+screenshot() {
+  sync_program
+  SHOT=$E2E_TMP/$1.png
+  xwd -id "$WID" -silent | /usr/bin/convert xwd:- "$SHOT" || die "screenshot of window $WID failed"
+  # Published by a rename, so that nobody sees half a file; the checks read the private copy.
+  cp "$SHOT" "$E2E_ARTIFACTS/.$1.png.$$" && mv -f "$E2E_ARTIFACTS/.$1.png.$$" "$E2E_ARTIFACTS/$1.png" ||
+    die "could not write $E2E_ARTIFACTS/$1.png"
+  _e2e_log "screenshot: $E2E_ARTIFACTS/$1.png"
+}
+
+pixel() {
+  /usr/bin/convert "${3:-$SHOT}" -format "%[hex:p{$1,$2}]" info:
+}
+
+colours_in() {
+  /usr/bin/convert "${5:-$SHOT}" -crop "$3x$4+$1+$2" +repage -unique-colors txt:- |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+
+window_geometry() {
+  local info
+  info=$(xwininfo -id "$WID") || die "xwininfo failed for window $WID"
+  WIN_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  WIN_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIN_W=$(sed -n 's/.*Width: *//p' <<<"$info")
+  WIN_H=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+screen_size() {
+  local dims
+  dims=$(xwininfo -root | sed -n 's/.*-geometry \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  read -r SCREEN_W SCREEN_H <<<"$dims"
+}
+
+close_window() {
+  "$E2E_XCLIENT" close "$WID" || die "could not send the close request to window $WID"
+}
+
+wait_exit() {
+  poll "${1:-15}" eval "! _alive $PROGRAM_PID" || die "the program did not end within ${1:-15} s"
+  wait "$PROGRAM_PID"
+  EXIT_CODE=$?
+  PROGRAM_PID=
+}
+
+e2e_end() {
+  if [ "$E2E_FAILURES" -eq 0 ]; then
+    _e2e_log "PASS: $E2E_CHECKS checks"
+    exit 0
+  fi
+  _e2e_log "FAILED: $E2E_FAILURES of $E2E_CHECKS checks"
+  exit 1
+}

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# Mossick's real window in a real X server.
+#   mossick.sh MOSSICK mouse      the five buttons by mouse: transcripts, repeats, typed text,
+#                                 size, place, colours, exit code after a close request
+#   mossick.sh MOSSICK keyboard   the tab order, and buttons pressed with Space
+#   mossick.sh MOSSICK wm         under a window manager: Alt+F4 ends the program with code 0
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+MOSSICK=${1:?usage: mossick.sh MOSSICK mouse|keyboard|wm}
+CASE=${2:?usage: mossick.sh MOSSICK mouse|keyboard|wm}
+e2e_begin "mossick-$CASE"
+
+WINDOW_BACKGROUND=EFEFEF  # Qt's default palette: window and button face
+MEMO_X=160 MEMO_Y=8 MEMO_W=177 MEMO_H=241
+BUTTON_X=8 BUTTON_W=129 BUTTON_H=25
+
+# Button tops, in tab order, and the lines one click appends. Each line of the log ends with a
+# line break, so the text of a log is its lines, each followed by "\n".
+BUTTONS=(AsObject AsInterface ExplicitDestroy Function ConstFunction)
+declare -A TOP=([AsObject]=8 [AsInterface]=40 [ExplicitDestroy]=80 [Function]=120 [ConstFunction]=152)
+declare -A LINES
+LINES[AsObject]='The integer is 12
+TFormattedInteger.Destroy
+End of Procedure
+'
+LINES[AsInterface]='The hex integer is $0601
+End of Procedure
+
+TFormattedHexInteger.Destroy
+TFormattedInteger.Destroy'
+LINES[ExplicitDestroy]='The integer is 3
+TFormattedInteger.Destroy
+End of Procedure
+'
+LINES[Function]='TFormattedInteger.GetName
+TFormattedInteger.Destroy
+TFormattedHexInteger.GetName
+End of Procedure
+
+TFormattedHexInteger.Destroy
+TFormattedInteger.Destroy'
+LINES[ConstFunction]='TFormattedInteger.GetName
+TFormattedInteger.Destroy
+End of Procedure
+'
+
+EXPECTED=$E2E_TMP/expected.txt
+ACTUAL=$E2E_TMP/actual.txt
+: >"$EXPECTED"
+expect() { printf '%s\n' "$@" >>"$EXPECTED"; }
+expect_click() { expect "${LINES[$1]}"; }
+click_button() { click $((BUTTON_X + BUTTON_W / 2)) $((TOP[$1] + BUTTON_H / 2)); }
+check_log() {
+  read_memo $((MEMO_X + MEMO_W / 2)) $((MEMO_Y + MEMO_H / 2)) >"$ACTUAL" || : >"$ACTUAL"
+  check_file "$1" "$EXPECTED" "$ACTUAL"
+}
+
+check_geometry() {
+  window_geometry
+  screen_size
+  check "client size" 347x255 "${WIN_W}x${WIN_H}"
+  check "fixed size: the minimum and maximum size hints are the client size" \
+    "program specified minimum size: 347 by 255|program specified maximum size: 347 by 255" \
+    "$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|' | sed 's/|$//')"
+  # Centred: equal margins, up to the pixel an odd difference leaves over.
+  local dx=$((SCREEN_W - WIN_W - 2 * WIN_X)) dy=$((SCREEN_H - WIN_H - 2 * WIN_Y))
+  check "centred horizontally (left $WIN_X on a $SCREEN_W screen)" yes "$([ "${dx#-}" -le 1 ] && echo yes || echo no)"
+  check "centred vertically (top $WIN_Y on a $SCREEN_H screen)" yes "$([ "${dy#-}" -le 1 ] && echo yes || echo no)"
+}
+
+check_start_screen() {
+  screenshot "mossick-start"
+  check "window background between the controls" "bg bg bg bg bg bg" \
+    "$(for at in "2 2" "150 128" "8 200" "340 252" "100 36" "100 72"; do kind_at $at; done | tr '\n' ' ' | sed 's/ $//')"
+  # The log starts empty: its inside is white and nothing else.
+  check "empty log is plain white" FFFFFF "$(colours_in $((MEMO_X + 2)) $((MEMO_Y + 2)) $((MEMO_W - 4)) $((MEMO_H - 4)) | tr '\n' ' ' | sed 's/ $//')"
+}
+
+# What a pixel is, by its colour: the window background, white, a light grey (a shaded face), a
+# grey line (outline, border), or dark (text).
+kind_at() {
+  local hex
+  hex=$(pixel "$1" "$2")
+  local r=$((16#${hex:0:2})) g=$((16#${hex:2:2})) b=$((16#${hex:4:2}))
+  if [ "$hex" == "$WINDOW_BACKGROUND" ]; then echo bg
+  elif [ "$hex" == FFFFFF ]; then echo white
+  elif [ "$r" -ne "$g" ] || [ "$g" -ne "$b" ]; then echo "colour#$hex"
+  elif [ "$r" -ge 224 ]; then echo light
+  elif [ "$r" -ge 96 ]; then echo line
+  else echo dark
+  fi
+}
+
+# The pixels just outside a control's layout rectangle, then on its four edges, then inside.
+# LEFT TOP WIDTH HEIGHT INSIDE_X INSIDE_Y; the outside and edge points sit at a third of each side.
+kinds_around() {
+  local l=$1 t=$2 w=$3 h=$4 x=$(($1 + $3 / 3)) y=$(($2 + $4 / 3))
+  echo "outside: $(kind_at $((l - 1)) "$y") $(kind_at $((l + w)) "$y") $(kind_at "$x" $((t - 1))) $(kind_at "$x" $((t + h)))" \
+    "edges: $(kind_at "$l" "$y") $(kind_at $((l + w - 1)) "$y") $(kind_at "$x" "$t") $(kind_at "$x" $((t + h - 1)))" \
+    "inside: $(kind_at "$5" "$6")"
+}
+
+check_layout_pixels() {
+  local b
+  for b in "${BUTTONS[@]}"; do
+    check "$b: outline on the layout rectangle, a light face inside" \
+      "outside: bg bg bg bg edges: line line line line inside: light" \
+      "$(kinds_around $BUTTON_X "${TOP[$b]}" $BUTTON_W $BUTTON_H $((BUTTON_X + 4)) $((TOP[$b] + BUTTON_H / 2)))"
+  done
+  check "log: border on the layout rectangle, white inside" \
+    "outside: bg bg bg bg edges: line line line line inside: white" \
+    "$(kinds_around $MEMO_X $MEMO_Y $MEMO_W $MEMO_H $((MEMO_X + MEMO_W - 4)) $((MEMO_Y + MEMO_H / 2)))"
+  # The text is dark on white; lines end short of the right margin, so the strip there stays white.
+  check "the log shows dark text" yes "$(colours_in $((MEMO_X + 2)) $((MEMO_Y + 2)) 100 $((MEMO_H - 4)) | grep -q -E '^[0-5][0-9A-F]([0-5][0-9A-F]){2}$' && echo yes)"
+  check "right margin of the log is white" FFFFFF "$(colours_in $((MEMO_X + MEMO_W - 5)) $((MEMO_Y + 2)) 3 $((MEMO_H - 4)) | tr '\n' ' ' | sed 's/ $//')"
+}
+
+close_and_check_exit() {
+  close_window
+  wait_exit
+  check "exit code after closing the window" 0 "$EXIT_CODE"
+}
+
+case_mouse() {
+  start_xvfb
+  start_program "$MOSSICK" "Interface Demo"
+  check_geometry
+  check_start_screen
+
+  local b
+  for b in "${BUTTONS[@]}"; do
+    click_button "$b"
+    expect_click "$b"
+  done
+  screenshot mossick
+  check_layout_pixels
+  check_log "one click on each button, top to bottom: the 24 lines"
+
+  click_button Function
+  expect_click Function
+  check_log "a second Function Call appends its 7 lines again"
+
+  # Typed text stays; the next transcript starts on a line of its own after it.
+  click $((MEMO_X + 20)) $((MEMO_Y + 20))
+  key ctrl+End
+  type_text "typed by hand"
+  click_button AsObject
+  expect "typed by hand"
+  expect_click AsObject
+  check_log "text typed into the log is kept and the lines follow it"
+
+  close_and_check_exit
+}
+
+case_keyboard() {
+  start_xvfb
+  start_program "$MOSSICK" "Interface Demo"
+  # The first button has the focus at start; Tab goes to the log second, then down the buttons.
+  key space
+  expect_click AsObject
+  key Tab
+  type_text "x"
+  expect x
+  key Tab space
+  expect_click AsInterface
+  key Tab Tab Tab space
+  expect_click ConstFunction
+  key shift+Tab space
+  expect_click Function
+  # Past the last button the focus wraps round to the first.
+  key Tab Tab space
+  expect_click AsObject
+  check_log "buttons pressed with Space in tab order, the log second"
+  close_and_check_exit
+}
+
+case_wm() {
+  start_xvfb
+  start_wm
+  start_program "$MOSSICK" "Interface Demo"
+  click_button ExplicitDestroy
+  expect_click ExplicitDestroy
+  check_log "the window works under a window manager"
+  key alt+F4
+  wait_exit
+  check "exit code after Alt+F4" 0 "$EXIT_CODE"
+}
+
+case "$CASE" in
+  mouse) case_mouse ;;
+  keyboard) case_keyboard ;;
+  wm) case_wm ;;
+  *) die "unknown case '$CASE'" ;;
+esac
+e2e_end
