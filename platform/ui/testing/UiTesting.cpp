@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace ui::testing {
@@ -176,21 +177,37 @@ TPixels Grab(const TControl& control) { return ToPixels(control.Widget()->grab()
 
 TPixels GrabWindow(const TForm& form) { return ToPixels(form.Widget()->grab().toImage()); }
 
+namespace {
+
+bool watchingErrorBoxes = false;
+
+// Reads the open error box, if any, and answers it with OK.
+std::optional<TErrorBox> AnswerOpenBox() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible()) return std::nullopt;
+  TErrorBox seen;
+  seen.Title = box->windowTitle().toStdString();
+  seen.Text = box->text().toStdString();
+  seen.ErrorIcon = box->icon() == QMessageBox::Critical;
+  for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(b->text().remove('&').toStdString());
+  if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+    ok->click();
+  else
+    box->accept();
+  return seen;
+}
+
+}  // namespace
+
 std::vector<TErrorBox> ErrorBoxesDuring(const std::function<void()>& action) {
   std::vector<TErrorBox> boxes;
   QTimer watcher;
   watcher.setInterval(5);
   QObject::connect(&watcher, &QTimer::timeout, [&boxes] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    TErrorBox seen;
-    seen.Title = box->windowTitle().toStdString();
-    seen.Text = box->text().toStdString();
-    seen.ErrorIcon = box->icon() == QMessageBox::Critical;
-    for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(b->text().remove('&').toStdString());
-    boxes.push_back(seen);
-    box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click() : box->accept();
+    if (auto seen = AnswerOpenBox()) boxes.push_back(*seen);
   });
+  const bool outer = watchingErrorBoxes;
+  watchingErrorBoxes = true;
   watcher.start();
   action();
   for (int i = 0; i < 5; ++i) {
@@ -198,7 +215,18 @@ std::vector<TErrorBox> ErrorBoxesDuring(const std::function<void()>& action) {
     QTest::qWait(10);
   }
   watcher.stop();
+  watchingErrorBoxes = outer;
   return boxes;
+}
+
+void AnswerUnexpectedErrorBoxes(std::function<void(const TErrorBox&)> report) {
+  auto* guard = new QTimer(QCoreApplication::instance());
+  guard->setInterval(20);
+  QObject::connect(guard, &QTimer::timeout, [report = std::move(report)] {
+    if (watchingErrorBoxes) return;
+    if (auto seen = AnswerOpenBox()) report(*seen);
+  });
+  guard->start();
 }
 
 }  // namespace ui::testing

@@ -90,4 +90,8 @@ struct TErrorBox {
 };
 std::vector<TErrorBox> ErrorBoxesDuring(const std::function<void()>& action);
 
+// From now on an error box that opens outside ErrorBoxesDuring is answered too, and reported,
+// so that a fault which opens one fails its test instead of hanging it.
+void AnswerUnexpectedErrorBoxes(std::function<void(const TErrorBox&)> report);
+
 }  // namespace ui::testing
