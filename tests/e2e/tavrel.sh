@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Tavrel's real window in a real X server.
+#   tavrel.sh TAVREL presses   the button by Space, Enter and mouse: the box read back line by
+#                              line, a line typed without Enter, size and place, a screenshot,
+#                              exit code after a close request
+#   tavrel.sh TAVREL wm        under a window manager: Alt+F4 ends the program with code 0
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm}
+CASE=${2:?usage: tavrel.sh TAVREL presses|wm}
+e2e_begin "tavrel-$CASE"
+
+BUTTON_X=8 BUTTON_Y=8 BUTTON_W=97 BUTTON_H=25
+MEMO_X=120 MEMO_Y=8 MEMO_W=233 MEMO_H=193
+# A new random GUID: upper-case hexadecimal, version digit 4, variant digit 8, 9, A or B.
+GUID_RE='^\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\}$'
+
+BOX=$E2E_TMP/box.txt
+press_by_mouse() { click $((BUTTON_X + BUTTON_W / 2)) $((BUTTON_Y + BUTTON_H / 2)); }
+read_box() { read_memo $((MEMO_X + MEMO_W / 2)) $((MEMO_Y + MEMO_H / 2)) >"$BOX" || : >"$BOX"; }
+
+# Checks that the box holds COUNT lines, every one a distinct new GUID ended by a line break.
+check_guid_lines() {
+  local count=$1 line bad=0 n=0
+  local -A seen=()
+  while IFS= read -r line; do
+    n=$((n + 1))
+    if ! [[ $line =~ $GUID_RE ]]; then
+      _e2e_log "line $n is not a new GUID: '$line' (${#line} characters)"
+      bad=$((bad + 1))
+    elif [ -n "${seen[$line]:-}" ]; then
+      _e2e_log "line $n repeats line ${seen[$line]}: $line"
+      bad=$((bad + 1))
+    fi
+    seen[$line]=$n
+  done <"$BOX"
+  check "lines in the box" "$count" "$n"
+  check "lines that are not a distinct 38-character version-4 GUID" 0 "$bad"
+  check "the text ends with a line break" 0a "$(tail -c 1 "$BOX" | od -An -tx1 | tr -d ' ')"
+}
+
+check_geometry() {
+  window_geometry
+  screen_size
+  check "client size" 365x209 "${WIN_W}x${WIN_H}"
+  check "fixed size: the minimum and maximum size hints are the client size" \
+    "program specified minimum size: 365 by 209|program specified maximum size: 365 by 209" \
+    "$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|' | sed 's/|$//')"
+  local dx=$((SCREEN_W - WIN_W - 2 * WIN_X)) dy=$((SCREEN_H - WIN_H - 2 * WIN_Y))
+  check "centred horizontally (left $WIN_X on a $SCREEN_W screen)" yes "$([ "${dx#-}" -le 1 ] && echo yes || echo no)"
+  check "centred vertically (top $WIN_Y on a $SCREEN_H screen)" yes "$([ "${dy#-}" -le 1 ] && echo yes || echo no)"
+}
+
+case_presses() {
+  start_xvfb
+  start_program "$TAVREL" "GUID Generator"
+  check_geometry
+  # The button has the focus at start: Space and Enter press it.
+  key space space Return Return
+  local i
+  for i in 1 2 3 4 5; do press_by_mouse; done
+  screenshot tavrel
+  read_box
+  check_guid_lines 9
+
+  # A line typed without Enter stays open: the next GUID goes on a line of its own after it, and
+  # no line break follows.
+  local before
+  before=$(cat "$BOX")
+  click $((MEMO_X + 20)) $((MEMO_Y + 20))
+  key ctrl+End
+  type_text "typed"
+  press_by_mouse
+  screenshot tavrel-typed
+  read_box
+  local last
+  last=$(tail -n 1 "$BOX")
+  check "the GUID after a typed line is new" yes "$([[ $last =~ $GUID_RE ]] && echo yes || echo no)"
+  printf '%s\ntyped\n%s' "$before" "$last" >"$E2E_TMP/expected.txt"
+  check_file "typed line, a break, the GUID and no break after it" "$E2E_TMP/expected.txt" "$BOX"
+
+  close_window
+  wait_exit
+  check "exit code after closing the window" 0 "$EXIT_CODE"
+}
+
+case_wm() {
+  start_xvfb
+  start_wm
+  start_program "$TAVREL" "GUID Generator"
+  press_by_mouse
+  read_box
+  check_guid_lines 1
+  key alt+F4
+  wait_exit
+  check "exit code after Alt+F4" 0 "$EXIT_CODE"
+}
+
+case "$CASE" in
+  presses) case_presses ;;
+  wm) case_wm ;;
+  *) die "unknown case '$CASE'" ;;
+esac
+e2e_end
