@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -42,11 +43,16 @@ Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons) {
   return flags;
 }
 
+constexpr int kStandInStretch = 88;
+
 QFont ToQFont(const TFont& font) {
   // Height < 0 is the character height in pixels; Qt's pixel size is that height.
   QFont result(QString::fromStdString(font.Name));
   result.setStyleHint(QFont::SansSerif);
   result.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
+  // A stand-in face (see TApplication) is wider than the small bitmap face the layouts were
+  // made for; narrowed to its widths, a line such as a GUID stays within its box.
+  if (QFontInfo(result).family() != result.family()) result.setStretch(kStandInStretch);
   return result;
 }
 
