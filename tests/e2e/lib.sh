@@ -9,7 +9,9 @@
 #   sync_program                return once the program has handled all input sent so far and
 #                               painted what it changed (call before reading the screen)
 #   click X Y                   left click at window coordinates
-#   key KEYS...                 xdotool key names to the focused window ("space", "alt+s", "Tab")
+#   key KEYS...                 xdotool key names to the focused window ("space", "alt+s", "Tab");
+#                               a Qt button pressed by its Alt+letter clicks ~100 ms later and
+#                               drops a repeat of that letter meanwhile: set E2E_KEY_DELAY=200
 #   type_text TEXT              type TEXT into the focused control
 #   read_memo X Y               click into the text box at X,Y, select all and copy it; prints the
 #                               text exactly (redirect to a file: $(...) drops final line breaks);
@@ -29,7 +31,7 @@
 #
 # Environment: E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
 # screenshots go; default ./artifacts/e2e), E2E_DEADLINE (seconds before the whole test is
-# stopped; default 150), E2E_KEY_DELAY (milliseconds between keys; default 100).
+# stopped; default 150), E2E_KEY_DELAY (milliseconds between keys; default 30).
 # Everything started here is stopped again by its process id on any exit, also on a signal.
 
 E2E_FAILURES=0
@@ -209,11 +211,11 @@ click() {
 }
 
 key() {
-  xdotool key --delay "${E2E_KEY_DELAY:-100}" "$@"
+  xdotool key --delay "${E2E_KEY_DELAY:-30}" "$@"
 }
 
 type_text() {
-  xdotool type --delay "${E2E_KEY_DELAY:-100}" -- "$1"
+  xdotool type --delay "${E2E_KEY_DELAY:-30}" -- "$1"
 }
 
 _clipboard_is() { [ "$(timeout 3 xclip -o -selection clipboard 2>/dev/null)" == "$1" ]; }
@@ -241,6 +243,9 @@ screenshot() {
   sync_program
   SHOT=$E2E_TMP/$1.png
   xwd -id "$WID" -silent | /usr/bin/convert xwd:- "$SHOT" || die "screenshot of window $WID failed"
+  # Raw RGB bytes as well: reading a pixel is then a seek, not another ImageMagick run.
+  SHOT_WIDTH=$(/usr/bin/convert "$SHOT" -format '%w' info:)
+  /usr/bin/convert "$SHOT" -depth 8 "rgb:$SHOT.rgb" || die "could not convert $SHOT"
   # Published by a rename, so that nobody sees half a file; the checks read the private copy.
   cp "$SHOT" "$E2E_ARTIFACTS/.$1.png.$$" && mv -f "$E2E_ARTIFACTS/.$1.png.$$" "$E2E_ARTIFACTS/$1.png" ||
     die "could not write $E2E_ARTIFACTS/$1.png"
@@ -248,7 +253,12 @@ screenshot() {
 }
 
 pixel() {
-  /usr/bin/convert "${3:-$SHOT}" -format "%[hex:p{$1,$2}]" info:
+  if [ -n "${3:-}" ] && [ "$3" != "$SHOT" ]; then
+    /usr/bin/convert "$3" -format "%[hex:p{$1,$2}]" info:
+    return
+  fi
+  od -A n -t x1 -j $((($2 * SHOT_WIDTH + $1) * 3)) -N 3 "$SHOT.rgb" | tr -d ' \n' | tr a-f A-F
+  echo
 }
 
 colours_in() {
