@@ -10,8 +10,7 @@
 #                               painted what it changed (call before reading the screen)
 #   click X Y                   left click at window coordinates
 #   key KEYS...                 xdotool key names to the focused window ("space", "alt+s", "Tab");
-#                               a Qt button pressed by its Alt+letter clicks ~100 ms later and
-#                               drops a repeat of that letter meanwhile: set E2E_KEY_DELAY=200
+#                               our buttons act on their Alt+letter at once, once per press
 #   type_text TEXT              type TEXT into the focused control
 #   read_memo X Y               click into the text box at X,Y, select all and copy it; prints the
 #                               text exactly (redirect to a file: $(...) drops final line breaks);
