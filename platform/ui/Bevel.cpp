@@ -4,15 +4,11 @@
 #include <QWidget>
 
 #include "Form.h"
+#include "QtColor.h"
 
 namespace ui {
 
 namespace {
-
-QColor ToQColor(TColor color) {
-  const TColor rgb = ColorToRGB(color);
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 class QtBevel final : public QWidget {
  public:

@@ -2,6 +2,7 @@
 #include <QPalette>
 
 #include "Graphics.h"
+#include "QtColor.h"
 
 namespace ui {
 
@@ -32,6 +33,11 @@ TColor ColorToRGB(TColor color) {
     case clBtnHighlight: return FromQColor(palette.color(QPalette::Light));
     default: return clBlack;
   }
+}
+
+QColor ToQColor(TColor color) {
+  const TColor rgb = ColorToRGB(color);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 }  // namespace ui

@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "QtColor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,11 +13,6 @@
 namespace ui {
 
 namespace {
-
-QColor ToQColor(TColor color) {
-  const TColor rgb = ColorToRGB(color);
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 class QtForm final : public QWidget {
  public:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/testing/Expectations.h"
+
 #include <string>
 #include <vector>
 
@@ -134,20 +136,7 @@ TEST_F(MossickWindow, LayoutMatchesTheStoredTable) {
             (Lines{"btnAsObject", "Memo1", "btnAsInterface", "btnExplicitDestroy", "btnFunction", "btnConstFunction"}));
   EXPECT_EQ(ui::testing::FocusedName(*Form1), "btnAsObject");
 
-  const ui::testing::TWindowFacts facts = ui::testing::FactsOf(*Form1);
-  EXPECT_EQ(facts.Title, "Interface Demo");
-  EXPECT_EQ(facts.ClientWidth, 347);
-  EXPECT_EQ(facts.ClientHeight, 255);
-  EXPECT_TRUE(facts.FixedSize);
-  EXPECT_TRUE(facts.SystemMenu);
-  EXPECT_TRUE(facts.CloseButton);
-  EXPECT_FALSE(facts.MinimizeButton);
-  EXPECT_FALSE(facts.MaximizeButton);
-  EXPECT_FALSE(facts.ContextHelpButton);
-  EXPECT_EQ(facts.FontPixelSize, 11);
-  EXPECT_EQ(facts.Color, ui::ColorToRGB(ui::clBtnFace));
-  EXPECT_NEAR(facts.Left + facts.ClientWidth / 2, facts.ScreenWidth / 2, 1);
-  EXPECT_NEAR(facts.Top + facts.ClientHeight / 2, facts.ScreenHeight / 2, 1);
+  ui::testing::ExpectFixedDialog(*Form1, "Interface Demo", 347, 255);
 }
 
 TEST_F(MossickWindow, LogIsAnEditableWrappingBoxWhereTabMovesTheFocus) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/testing/Expectations.h"
+
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -436,20 +438,7 @@ TEST_F(PellitWindow, LayoutMatchesTheStoredTable) {
   EXPECT_EQ(ui::testing::FocusedName(*Form1), "btnNewSquare");
   EXPECT_EQ(ui::testing::TabOrder(*Form1), buttonNames) << "only the buttons, in the table's order";
 
-  const ui::testing::TWindowFacts facts = ui::testing::FactsOf(*Form1);
-  EXPECT_EQ(facts.Title, "Graphics Demo");
-  EXPECT_EQ(facts.ClientWidth, 421);
-  EXPECT_EQ(facts.ClientHeight, 307);
-  EXPECT_TRUE(facts.FixedSize);
-  EXPECT_TRUE(facts.SystemMenu);
-  EXPECT_TRUE(facts.CloseButton);
-  EXPECT_FALSE(facts.MinimizeButton);
-  EXPECT_FALSE(facts.MaximizeButton);
-  EXPECT_FALSE(facts.ContextHelpButton);
-  EXPECT_EQ(facts.FontPixelSize, 11);
-  EXPECT_EQ(facts.Color, kFace);
-  EXPECT_NEAR(facts.Left + facts.ClientWidth / 2, facts.ScreenWidth / 2, 1);
-  EXPECT_NEAR(facts.Top + facts.ClientHeight / 2, facts.ScreenHeight / 2, 1);
+  ui::testing::ExpectFixedDialog(*Form1, "Graphics Demo", 421, 307);
 }
 
 // --- Entries without the wanted interface ------------------------------------------------------

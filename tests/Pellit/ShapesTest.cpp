@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/testing/Expectations.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -39,30 +41,7 @@ constexpr TColor kBrush = ui::clBtnFace;  // the paint box's brush
 constexpr TColor kOutline = ui::clBlack;
 constexpr TColor kMarkColor = ui::clBlue;
 
-std::string Hex(TColor c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(c));
-  return text;
-}
-
-// Compares every pixel of the image with expected(x, y) and lists the first mismatches.
-::testing::AssertionResult ImageIs(const TCanvas& canvas,
-                                   const std::function<TColor(std::int32_t, std::int32_t)>& expected) {
-  int wrong = 0;
-  std::string report;
-  for (std::int32_t y = 0; y < canvas.Height(); ++y) {
-    for (std::int32_t x = 0; x < canvas.Width(); ++x) {
-      const TColor want = ui::ColorToRGB(expected(x, y));
-      const TColor got = canvas.Pixel(x, y);
-      if (got == want) continue;
-      if (++wrong <= 8)
-        report += " (" + std::to_string(x) + "," + std::to_string(y) + ") is " + Hex(got) + " not " +
-                  Hex(want) + ";";
-    }
-  }
-  if (wrong == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << wrong << " pixels differ:" << report;
-}
+using ui::testing::ImageIs;
 
 // Columns left..right-1 and rows top..bottom-1.
 struct Box {

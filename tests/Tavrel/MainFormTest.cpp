@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/testing/Expectations.h"
+
 #include <functional>
 #include <ostream>
 #include <set>
@@ -188,20 +190,7 @@ TEST_F(TavrelWindow, LayoutMatchesTheStoredTable) {
   EXPECT_EQ(ui::testing::FocusedName(*Form1), "btnGenerate");
   EXPECT_EQ(ui::testing::TabOrder(*Form1), (TLines{"btnGenerate", "Memo1"}));
 
-  const ui::testing::TWindowFacts facts = ui::testing::FactsOf(*Form1);
-  EXPECT_EQ(facts.Title, "GUID Generator");
-  EXPECT_EQ(facts.ClientWidth, 365);
-  EXPECT_EQ(facts.ClientHeight, 209);
-  EXPECT_TRUE(facts.FixedSize);
-  EXPECT_TRUE(facts.SystemMenu);
-  EXPECT_TRUE(facts.CloseButton);
-  EXPECT_FALSE(facts.MinimizeButton);
-  EXPECT_FALSE(facts.MaximizeButton);
-  EXPECT_FALSE(facts.ContextHelpButton);
-  EXPECT_EQ(facts.FontPixelSize, 11);
-  EXPECT_EQ(facts.Color, ui::ColorToRGB(ui::clBtnFace));
-  EXPECT_NEAR(facts.Left + facts.ClientWidth / 2, facts.ScreenWidth / 2, 1);
-  EXPECT_NEAR(facts.Top + facts.ClientHeight / 2, facts.ScreenHeight / 2, 1);
+  ui::testing::ExpectFixedDialog(*Form1, "GUID Generator", 365, 209);
 }
 
 }  // namespace

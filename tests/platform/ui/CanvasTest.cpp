@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/testing/Expectations.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -23,30 +25,7 @@ using ui::TPoint;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-std::string Hex(TColor c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(c));
-  return text;
-}
-
-// Compares every pixel of the image with expected(x, y) and lists the first mismatches.
-template <class Expected>
-::testing::AssertionResult ImageIs(const TCanvas& canvas, Expected expected) {
-  int wrong = 0;
-  std::string report;
-  for (std::int32_t y = 0; y < canvas.Height(); ++y) {
-    for (std::int32_t x = 0; x < canvas.Width(); ++x) {
-      const TColor want = expected(x, y);
-      const TColor got = canvas.Pixel(x, y);
-      if (got == want) continue;
-      if (++wrong <= 8)
-        report += " (" + std::to_string(x) + "," + std::to_string(y) + ") is " + Hex(got) + " not " +
-                  Hex(want) + ";";
-    }
-  }
-  if (wrong == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << wrong << " pixels differ:" << report;
-}
+using ui::testing::ImageIs;
 
 // A parameterised case's name, from its description.
 template <class Case>
@@ -421,8 +400,8 @@ TEST_F(CanvasTest, PixelsAreStoredAsOpaqueRedGreenBlueWordsRowByRow) {
   for (const auto& c : cases) {
     canvas.Brush.Color = c.color;
     canvas.FillRect(7, 5, 8, 6);
-    EXPECT_EQ(canvas.Bits()[5 * kWidth + 7], c.word) << Hex(c.color);
-    EXPECT_EQ(canvas.Pixel(7, 5), c.color) << Hex(c.color);
+    EXPECT_EQ(canvas.Bits()[5 * kWidth + 7], c.word) << ui::testing::HexColor(c.color);
+    EXPECT_EQ(canvas.Pixel(7, 5), c.color) << ui::testing::HexColor(c.color);
     EXPECT_EQ(canvas.Bits()[5 * kWidth + 6], 0xFF000000u | 0x203040u) << "the neighbour keeps the background";
   }
 }

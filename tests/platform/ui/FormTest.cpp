@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/Application.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
 namespace {
@@ -101,17 +102,7 @@ TEST_F(FormEvents, FocusedButtonsArePressedBySpaceAndEnter) {
 }
 
 TEST_F(FormEvents, DialogFrameIsFixedWithOnlyTheSystemMenuAndCloseBox) {
-  const auto facts = ui::testing::FactsOf(*EventsForm);
-  EXPECT_EQ(facts.Title, "Events");
-  EXPECT_EQ(facts.ClientWidth, 300);
-  EXPECT_EQ(facts.ClientHeight, 200);
-  EXPECT_TRUE(facts.FixedSize);
-  EXPECT_TRUE(facts.SystemMenu);
-  EXPECT_TRUE(facts.CloseButton);
-  EXPECT_FALSE(facts.MinimizeButton);
-  EXPECT_FALSE(facts.MaximizeButton);
-  EXPECT_EQ(facts.FontPixelSize, 11);
-  EXPECT_NEAR(facts.Left + facts.ClientWidth / 2, facts.ScreenWidth / 2, 1);
+  ui::testing::ExpectFixedDialog(*EventsForm, "Events", 300, 200);
 }
 
 }  // namespace

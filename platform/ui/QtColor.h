@@ -1,0 +1,14 @@
+#pragma once
+
+// Inside the window library only: our colours as the toolkit's.
+
+#include <QColor>
+
+#include "Graphics.h"
+
+namespace ui {
+
+// A system colour takes the desktop's value.
+QColor ToQColor(TColor color);
+
+}  // namespace ui
