@@ -70,12 +70,3 @@ BENCHMARK(BM_NudgeWalk)->Arg(10)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMic
 BENCHMARK(BM_GrowWalk)->Arg(10)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ui::testing::PrepareOffscreen();
-  ui::TApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

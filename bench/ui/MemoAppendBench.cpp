@@ -40,12 +40,3 @@ void BM_MemoAppend(benchmark::State& state) {
 BENCHMARK(BM_MemoAppend)->Arg(10)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ui::testing::PrepareOffscreen();
-  ui::TApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
