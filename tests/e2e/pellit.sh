@@ -1,0 +1,327 @@
+#!/usr/bin/env bash
+# Pellit's real window in a real X server.
+#   pellit.sh PELLIT mouse   a fresh run with every button clicked: the shapes' pixels after each
+#                            step, nudges, Grow, Clear, size and place, the bevel, exit code after
+#                            a close request
+#   pellit.sh PELLIT keys    the same run with every button pressed by its Alt+letter
+#   pellit.sh PELLIT quick   accelerators sent in quick bursts: each press acts once and at once;
+#                            a mark nudged past the top edge is clipped to the paint box
+#   pellit.sh PELLIT wm      under a window manager: a click and an accelerator draw, Alt+F4 ends
+#                            the program with code 0
+#
+# The test keeps its own model of the shapes (the generator is re-computed here) and, after each
+# step, compares every pixel of the paint box with it, besides spot checks of each shape's
+# corners, edges, inside and the pixels just outside.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+PELLIT=${1:?usage: pellit.sh PELLIT mouse|keys|quick|wm}
+CASE=${2:?usage: pellit.sh PELLIT mouse|keys|quick|wm}
+e2e_begin "pellit-$CASE"
+
+# Qt's default palette (the test unsets every theme and style): button face, dark, light.
+FACE=EFEFEF SHADOW=9F9F9F HIGHLIGHT=FFFFFF BLACK=000000 BLUE=0000FF
+BOX_X=128 BOX_Y=16 BOX_SIZE=273
+BEVEL_X=120 BEVEL_Y=8 BEVEL_SIZE=289
+BUTTON_X=8 BUTTON_W=89 BUTTON_H=25
+declare -A TOP=([NewSquare]=8 [NewMark]=40 [Clear]=72 [NudgeLeft]=120 [NudgeRight]=152
+  [NudgeUp]=184 [NudgeDown]=216 [Grow]=264)
+declare -A LETTER=([NewSquare]=s [NewMark]=m [Clear]=c [NudgeLeft]=l [NudgeRight]=r
+  [NudgeUp]=u [NudgeDown]=d [Grow]=g)
+
+# --- The model: the shapes in creation order, "square X Y W H" or "mark X Y", and the generator.
+
+SHAPES=()
+GEN_STATE=0
+random_below() {
+  GEN_STATE=$(((GEN_STATE * 134775813 + 1) & 0xFFFFFFFF))
+  DRAWN=$(((GEN_STATE * $1) >> 32))
+}
+
+move_all() {
+  local i kind x y rest
+  for i in "${!SHAPES[@]}"; do
+    read -r kind x y rest <<<"${SHAPES[i]}"
+    SHAPES[i]="$kind $((x + $1)) $((y + $2))${rest:+ $rest}"
+  done
+}
+
+grow_all() {
+  local i kind x y w h
+  for i in "${!SHAPES[@]}"; do
+    read -r kind x y w h <<<"${SHAPES[i]}"
+    [ "$kind" == square ] && SHAPES[i]="square $x $y $((w + 1)) $((h + 1))"
+  done
+}
+
+# What one press of the button does to the model.
+apply() {
+  local x y w h
+  case $1 in
+    NewSquare)
+      random_below 20; h=$((DRAWN + 40))
+      random_below 20; w=$((DRAWN + 40))
+      random_below 200; y=$((DRAWN + 10))
+      random_below 200; x=$((DRAWN + 10))
+      SHAPES+=("square $x $y $w $h") ;;
+    NewMark)
+      random_below 200; y=$((DRAWN + 10))
+      random_below 200; x=$((DRAWN + 10))
+      SHAPES+=("mark $x $y") ;;
+    Clear) SHAPES=() ;;
+    NudgeLeft) move_all -1 0 ;;
+    NudgeRight) move_all 1 0 ;;
+    NudgeUp) move_all 0 -1 ;;
+    NudgeDown) move_all 0 1 ;;
+    Grow) grow_all ;;
+    *) die "unknown button $1" ;;
+  esac
+}
+
+shapes_text() { local IFS='|'; echo "${SHAPES[*]}"; }
+
+# --- Pressing the buttons: by mouse in the middle of the button, or by Alt and its letter.
+
+press_by_mouse() { click $((BUTTON_X + BUTTON_W / 2)) $((TOP[$1] + BUTTON_H / 2)); apply "$1"; }
+press_by_key() { key "alt+${LETTER[$1]}"; apply "$1"; }
+press() {
+  local b
+  for b in "$@"; do
+    if [ "$CASE" == mouse ]; then press_by_mouse "$b"; else press_by_key "$b"; fi
+  done
+}
+
+# --- Reading the screen. Paint-box coordinates; the window adds (BOX_X, BOX_Y).
+
+name_of() {
+  case $1 in
+    "$BLACK") echo black ;;
+    "$BLUE") echo blue ;;
+    "$FACE") echo face ;;
+    *) echo "#$1" ;;
+  esac
+}
+
+in_box() { [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$1" -lt $BOX_SIZE ] && [ "$2" -lt $BOX_SIZE ]; }
+
+# spots KIND X,Y...: prints "X,Y=KIND" for each point inside the box, as expected and as seen.
+EXPECTED_SPOTS='' ACTUAL_SPOTS=''
+spots() {
+  local kind=$1 p
+  shift
+  for p in "$@"; do
+    in_box "${p%,*}" "${p#*,}" || continue
+    EXPECTED_SPOTS+="$p=$kind "
+    ACTUAL_SPOTS+="$p=$(name_of "$(pixel $((BOX_X + ${p%,*})) $((BOX_Y + ${p#*,})))") "
+  done
+}
+
+# Corners and edges black, the inside face, and the pixels just past each edge untouched.
+check_square_spots() {
+  local x=$1 y=$2 w=$3 h=$4 r=$(($1 + $3 - 1)) b=$(($2 + $4 - 1)) mx=$(($1 + $3 / 2)) my=$(($2 + $4 / 2))
+  EXPECTED_SPOTS='' ACTUAL_SPOTS=''
+  spots black "$x,$y" "$r,$y" "$x,$b" "$r,$b" "$mx,$y" "$mx,$b" "$x,$my" "$r,$my"
+  spots face "$((x + 1)),$((y + 1))" "$((r - 1)),$((b - 1))" "$mx,$my"
+  spots face "$((x - 1)),$my" "$((r + 1)),$my" "$mx,$((y - 1))" "$mx,$((b + 1))" \
+    "$((x - 1)),$((y - 1))" "$((r + 1)),$((b + 1))" "$((r + 1)),$y" "$x,$((b + 1))"
+  check "$STEP: square at $x,$y, $w wide, $h high: outline, inside and just outside" \
+    "$EXPECTED_SPOTS" "$ACTUAL_SPOTS"
+}
+
+# The nine pixels of the cross blue; its gaps and the points one past each arm untouched.
+check_mark_spots() {
+  local x=$1 y=$2 k
+  EXPECTED_SPOTS='' ACTUAL_SPOTS=''
+  for k in -2 -1 0 1 2; do spots blue "$((x + k)),$((y + k))"; done
+  for k in -2 -1 1 2; do spots blue "$((x + k)),$((y - k))"; done
+  spots face "$((x + 3)),$((y + 3))" "$((x + 3)),$((y - 3))" "$((x - 3)),$((y - 3))" "$((x - 3)),$((y + 3))" \
+    "$((x + 1)),$y" "$x,$((y + 1))" "$((x - 1)),$y" "$x,$((y - 1))"
+  check "$STEP: mark at $x,$y: the 9 pixels of the cross and nothing around them" \
+    "$EXPECTED_SPOTS" "$ACTUAL_SPOTS"
+}
+
+# The paint box as the model says it looks: one RRGGBB a line, row by row. Shapes are drawn in
+# creation order, a square filling its inside with the face colour, all clipped to the box.
+render_model() {
+  { [ ${#SHAPES[@]} -eq 0 ] || printf '%s\n' "${SHAPES[@]}"; } |
+    awk -v size=$BOX_SIZE -v face=$FACE -v black=$BLACK -v blue=$BLUE '
+      function put(x, y, c) { if (x >= 0 && y >= 0 && x < size && y < size) px[y * size + x] = c }
+      $1 == "square" {
+        for (y = $3; y < $3 + $5; y++)
+          for (x = $2; x < $2 + $4; x++)
+            put(x, y, (x == $2 || x == $2 + $4 - 1 || y == $3 || y == $3 + $5 - 1) ? black : face)
+      }
+      $1 == "mark" { for (k = -2; k <= 2; k++) { put($2 + k, $3 + k, blue); put($2 + k, $3 - k, blue) } }
+      END { for (i = 0; i < size * size; i++) print ((i in px) ? px[i] : face) }'
+}
+
+check_whole_box() {
+  render_model >"$E2E_TMP/expected.hex"
+  /usr/bin/convert "$SHOT" -crop "${BOX_SIZE}x${BOX_SIZE}+$BOX_X+$BOX_Y" +repage -depth 8 rgb:- |
+    od -A n -v -t x1 -w3 | tr -d ' ' | tr a-f A-F >"$E2E_TMP/actual.hex"
+  local differ
+  differ=$(paste -d ' ' "$E2E_TMP/expected.hex" "$E2E_TMP/actual.hex" | awk -v size=$BOX_SIZE '
+    $1 != $2 { if (++n <= 10) printf "  at %d,%d expected %s, got %s\n", (NR - 1) % size, int((NR - 1) / size), $1, $2 > "/dev/stderr" }
+    END { print n + 0 + (NR != size * size) }')
+  check "$STEP: every pixel of the paint box as the shapes say (${#SHAPES[@]} shapes)" 0 "$differ"
+}
+
+# After the step called $1: a screenshot, every shape's spot checks, then the whole box.
+check_screen() {
+  STEP=$1
+  screenshot "pellit-$CASE-$STEP" >/dev/null
+  local kind x y w h s
+  for s in "${SHAPES[@]}"; do
+    read -r kind x y w h <<<"$s"
+    if [ "$kind" == square ]; then check_square_spots "$x" "$y" "$w" "$h"; else check_mark_spots "$x" "$y"; fi
+  done
+  check_whole_box
+}
+
+one_line() { tr '\n' ' ' | sed 's/ $//'; }
+
+# The sunken frame: shadow along the top and left, highlight along the bottom and right (corners
+# left out); between it and the paint box a margin of 7 pixels in the face colour on every side.
+check_frame() {
+  local in=$((BEVEL_SIZE - 2)) far=$((BEVEL_SIZE - 1))
+  local top left bottom right
+  top=$(colours_in $((BEVEL_X + 1)) $BEVEL_Y $in 1 | one_line)
+  left=$(colours_in $BEVEL_X $((BEVEL_Y + 1)) 1 $in | one_line)
+  bottom=$(colours_in $((BEVEL_X + 1)) $((BEVEL_Y + far)) $in 1 | one_line)
+  right=$(colours_in $((BEVEL_X + far)) $((BEVEL_Y + 1)) 1 $in | one_line)
+  check "$STEP: bevel top and left edges in the shadow colour" "$SHADOW $SHADOW" "$top $left"
+  check "$STEP: bevel bottom and right edges in the highlight colour" "$HIGHLIGHT $HIGHLIGHT" "$bottom $right"
+  check "$STEP: the sunken frame's top-left differs from its bottom-right" yes "$([ "$top" != "$bottom" ] && echo yes)"
+  local margin=$((BOX_X - BEVEL_X - 1)) span=$((BEVEL_SIZE - 2))
+  check "$STEP: the margin between the bevel and the paint box is plain face on all four sides" \
+    "$FACE $FACE $FACE $FACE" \
+    "$(colours_in $((BEVEL_X + 1)) $((BEVEL_Y + 1)) $span $margin | one_line) $(colours_in $((BEVEL_X + 1)) $((BOX_Y + BOX_SIZE)) $span $margin | one_line) $(colours_in $((BEVEL_X + 1)) $((BEVEL_Y + 1)) $margin $span | one_line) $(colours_in $((BOX_X + BOX_SIZE)) $((BEVEL_Y + 1)) $margin $span | one_line)"
+}
+
+check_only_face() {
+  check "$STEP: the paint box shows only the face colour" "$FACE" \
+    "$(colours_in $BOX_X $BOX_Y $BOX_SIZE $BOX_SIZE | one_line)"
+}
+
+check_geometry() {
+  window_geometry
+  screen_size
+  check "client size" 421x307 "${WIN_W}x${WIN_H}"
+  check "fixed size: the minimum and maximum size hints are the client size" \
+    "program specified minimum size: 421 by 307|program specified maximum size: 421 by 307" \
+    "$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|' | sed 's/|$//')"
+  local dx=$((SCREEN_W - WIN_W - 2 * WIN_X)) dy=$((SCREEN_H - WIN_H - 2 * WIN_Y))
+  check "centred horizontally (left $WIN_X on a $SCREEN_W screen)" yes "$([ "${dx#-}" -le 1 ] && echo yes || echo no)"
+  check "centred vertically (top $WIN_Y on a $SCREEN_H screen)" yes "$([ "${dy#-}" -le 1 ] && echo yes || echo no)"
+}
+
+close_and_check_exit() {
+  close_window
+  wait_exit
+  check "exit code after closing the window" 0 "$EXIT_CODE"
+}
+
+# --- The cases.
+
+# A fresh run through every button, by mouse or by accelerator.
+case_presses() {
+  start_xvfb
+  start_program "$PELLIT" "Graphics Demo"
+  check_geometry
+  STEP=start
+  screenshot "pellit-$CASE-start" >/dev/null
+  check "window colour between the buttons and the bevel" "face face face" \
+    "$(for at in "108 150" "50 104" "2 2"; do name_of "$(pixel $at)"; done | one_line)"
+  check_frame
+  check_only_face
+
+  press NewSquare
+  check "a fresh run's first square" "square 50 182 40 40" "$(shapes_text)"
+  check_screen first-square
+  press NewMark
+  check_screen square-and-mark
+  press NewSquare
+  check "a fresh run's square, mark, square" "square 50 182 40 40|mark 144 64|square 95 84 43 46" "$(shapes_text)"
+  check_screen two-squares-and-mark
+
+  press NudgeRight NudgeRight NudgeDown
+  check_screen right-twice-down-once
+  press NudgeLeft NudgeUp NudgeUp
+  check "after the nudges every shape is one right and one up of where it was made" \
+    "square 51 181 40 40|mark 145 63|square 96 83 43 46" "$(shapes_text)"
+  check_screen left-once-up-twice
+
+  press Grow
+  check "Grow widens and heightens only the squares, from a fixed top-left" \
+    "square 51 181 41 41|mark 145 63|square 96 83 44 47" "$(shapes_text)"
+  check_screen grown
+  press NewMark
+  check_screen two-of-each-grown
+  check_frame
+
+  press Clear
+  check_screen cleared
+  check_only_face
+
+  # Clearing does not reset the generator: the next square is new, not the first one again.
+  press NewSquare
+  check_screen square-after-clear
+  check "the square after Clear is not the fresh run's first" yes \
+    "$([ "$(shapes_text)" != "square 50 182 40 40" ] && [ "$(pixel $((BOX_X + 50)) $((BOX_Y + 182)))" != "$BLACK" ] && echo yes)"
+
+  close_and_check_exit
+}
+
+# Bursts of accelerators 30 ms apart: every press acts once, before the next event is read. The
+# square made last shows that exactly three marks were made before it.
+case_quick() {
+  start_xvfb
+  start_program "$PELLIT" "Graphics Demo"
+  E2E_KEY_DELAY=30
+  key alt+m alt+m alt+m
+  apply NewMark; apply NewMark; apply NewMark
+  sync_program
+  check "a fresh run's first mark" "mark 16 10" "${SHAPES[0]}"
+  check_screen three-marks
+
+  # Twelve up: the first mark's centre goes to y -2; of it only row 0 shows, nothing above it.
+  local i keys=()
+  for i in $(seq 12); do keys+=(alt+u); apply NudgeUp; done
+  key "${keys[@]}"
+  sync_program
+  check_screen up-twelve
+  check_frame
+  keys=()
+  for i in $(seq 12); do keys+=(alt+d); apply NudgeDown; done
+  key "${keys[@]}"
+  sync_program
+  check "twelve down bring the marks back" "mark 16 10" "${SHAPES[0]}"
+  check_screen down-twelve
+
+  key alt+s alt+g alt+g
+  apply NewSquare; apply Grow; apply Grow
+  sync_program
+  check_screen square-grown-twice
+  close_and_check_exit
+}
+
+case_wm() {
+  start_xvfb
+  start_wm
+  start_program "$PELLIT" "Graphics Demo"
+  press_by_mouse NewSquare
+  press_by_key NewMark
+  sync_program
+  check_screen click-and-accelerator
+  key alt+F4
+  wait_exit
+  check "exit code after Alt+F4" 0 "$EXIT_CODE"
+}
+
+case "$CASE" in
+  mouse | keys) case_presses ;;
+  quick) case_quick ;;
+  wm) case_wm ;;
+  *) die "unknown case '$CASE'" ;;
+esac
+e2e_end
