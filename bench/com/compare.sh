@@ -3,7 +3,7 @@
 # Usage: bench/com/compare.sh [path/to/com_bench] [extra benchmark flags...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-$here/../../build-com/bench/com/com_bench}
+bench=${1:-$here/../../build/default/bench/com/com_bench}
 [ $# -gt 0 ] && shift
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
