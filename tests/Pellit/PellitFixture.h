@@ -18,6 +18,7 @@
 #include "runtime/Implements.h"
 #include "runtime/InterfacedObject.h"
 #include "ui/Application.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
 namespace pellit {
@@ -208,19 +209,11 @@ class TRecordedMark : public TMark {
 
 // The real main window of a fresh run, created as the program creates it and destroyed after
 // each test.
-class PellitWindow : public ::testing::Test {
+class PellitWindow : public ui::testing::TMainWindowTest<TForm1, Form1> {
  protected:
   void SetUp() override {
     RandomState = 0;  // each test is a fresh run of the program
-    liveBefore = runtime::TInterfacedObject::LiveInstances();
-    ui::TApplication::Instance().CreateForm(Form1);
-    Form1->Show();
-    ui::testing::ProcessEvents();
-  }
-  void TearDown() override {
-    ui::TApplication::Instance().DestroyForms();
-    EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore) << "a shape outlived the window";
+    TMainWindowTest::SetUp();
   }
 
   static std::vector<TShapeFacts> ShapesNow() {

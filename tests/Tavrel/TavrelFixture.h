@@ -10,25 +10,23 @@
 #include "com/Faults.h"
 #include "com/TaskMemory.h"
 #include "ui/Application.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
 namespace tavrel {
 
 // The real main window, created as the program creates it and destroyed after each test, with
 // no fault injected and every text buffer of the library released by the end.
-class TavrelWindow : public ::testing::Test {
+class TavrelWindow : public ui::testing::TMainWindowTest<TForm1, Form1> {
  protected:
   void SetUp() override {
     com::ClearFaults();
     buffersBefore = BuffersHeld();
-    ui::TApplication::Instance().CreateForm(Form1);
-    Form1->Show();
-    ui::testing::ProcessEvents();
+    TMainWindowTest::SetUp();
   }
   void TearDown() override {
     com::ClearFaults();
-    ui::TApplication::Instance().DestroyForms();
-    EXPECT_EQ(Form1, nullptr);
+    TMainWindowTest::TearDown();
     EXPECT_EQ(BuffersHeld(), buffersBefore) << "a text buffer was not released";
   }
 
@@ -38,12 +36,7 @@ class TavrelWindow : public ::testing::Test {
   static void Press() { ui::testing::ClickWithMouse(*Form1->btnGenerate); }
   // What the box shows, line breaks as "\n".
   static std::string Text() { return ui::testing::MemoText(Memo()); }
-  static std::vector<std::string> Lines() {
-    std::vector<std::string> lines;
-    ui::TStrings& list = Memo().Lines();
-    for (std::int32_t i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
-    return lines;
-  }
+  static std::vector<std::string> Lines() { return ui::testing::LinesOf(Memo()); }
   static std::string LastLine() { return Memo().Lines()[Memo().Lines().Count() - 1]; }
   static std::int32_t TextLength() { return static_cast<std::int32_t>(Text().size()); }
 

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "UiTesting.h"
+#include "runtime/InterfacedObject.h"
+#include "ui/Application.h"
 #include "ui/Canvas.h"
 #include "ui/Form.h"
 #include "ui/Graphics.h"
@@ -60,5 +63,33 @@ inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::
   EXPECT_NEAR(facts.Left + facts.ClientWidth / 2, facts.ScreenWidth / 2, 1);
   EXPECT_NEAR(facts.Top + facts.ClientHeight / 2, facts.ScreenHeight / 2, 1);
 }
+
+// Every line of a memo's line list.
+inline std::vector<std::string> LinesOf(TMemo& memo) {
+  std::vector<std::string> lines;
+  TStrings& list = memo.Lines();
+  for (std::int32_t i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+  return lines;
+}
+
+// A program's main window, created as the program creates it (the global `Form` refers to it)
+// and destroyed after each test, when no counted object may outlive it.
+template <class F, F*& Form>
+class TMainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    liveBefore = runtime::TInterfacedObject::LiveInstances();
+    TApplication::Instance().CreateForm(Form);
+    Form->Show();
+    ProcessEvents();
+  }
+  void TearDown() override {
+    TApplication::Instance().DestroyForms();
+    EXPECT_EQ(Form, nullptr);
+    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore) << "a counted object outlived the window";
+  }
+
+  std::int64_t liveBefore = 0;
+};
 
 }  // namespace ui::testing
