@@ -2,6 +2,7 @@
 
 #include "ui/testing/Expectations.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Scenario {
   ui::TButton* TForm1::*Button;
   Lines Expected;
 };
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.Name; }
 
 const Lines kAsObject = {"The integer is 12", "TFormattedInteger.Destroy", "End of Procedure", ""};
 const Lines kAsInterface = {"The hex integer is $0601", "End of Procedure", "", "TFormattedHexInteger.Destroy",
