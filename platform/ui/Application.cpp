@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <new>
 
 #include "runtime/Exceptions.h"
@@ -104,8 +105,7 @@ void TApplication::DispatchDeferred(const std::function<void()>& handler) noexce
     handler();
   } catch (...) {
     try {
-      FPendingErrors.push_back(ErrorBoxText(CurrentExceptionMessage()));
-      QTimer::singleShot(0, FQtApplication.get(), [this] { ShowPendingErrors(); });
+      Enqueue(ErrorBoxText(CurrentExceptionMessage()));
     } catch (...) {
       // No memory even to report it: the paint is lost, the program goes on.
     }
@@ -133,32 +133,37 @@ std::string TApplication::CurrentExceptionMessage() {
   }
 }
 
+void TApplication::Enqueue(const std::string& text) {
+  // The same failure repeating (a paint that fails on every repaint) is shown once, not stacked.
+  if ((FOpenBox && *FOpenBox == text) ||
+      std::find(FPendingErrors.begin(), FPendingErrors.end(), text) != FPendingErrors.end())
+    return;
+  FPendingErrors.push_back(text);
+  QTimer::singleShot(0, FQtApplication.get(), [this] { ShowPendingErrors(); });
+}
+
 void TApplication::ShowPendingErrors() {
-  while (!FPendingErrors.empty() && !FErrorBoxOpen) {
-    std::string message = std::move(FPendingErrors.front());
-    FPendingErrors.erase(FPendingErrors.begin());
-    ShowErrorBox(message);
+  while (!FPendingErrors.empty() && !FOpenBox) {
+    std::string text = std::move(FPendingErrors.front());
+    FPendingErrors.pop_front();
+    ShowErrorBox(text);
   }
 }
 
 void TApplication::ShowErrorBox(const std::string& text) {
-  if (FErrorBoxOpen) {
-    // One box at a time; the same failure repeating while it is open (a paint that fails on
-    // every repaint) is not stacked up.
-    if (std::find(FPendingErrors.begin(), FPendingErrors.end(), text) == FPendingErrors.end() &&
-        (FShownErrors.empty() || FShownErrors.back() != text))
-      FPendingErrors.push_back(text);
+  // One box at a time: another failure waits until it is answered.
+  if (FOpenBox) {
+    Enqueue(text);
     return;
   }
-  FShownErrors.push_back(text);
-  FErrorBoxOpen = true;
+  FOpenBox = text;
   {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromStdString(text),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
   }
-  FErrorBoxOpen = false;
+  FOpenBox.reset();
   if (!FPendingErrors.empty()) QTimer::singleShot(0, FQtApplication.get(), [this] { ShowPendingErrors(); });
 }
 

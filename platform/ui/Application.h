@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <functional>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +62,6 @@ class TApplication {
 
   // Shows the exception being handled in the error box; call it from a catch block.
   void HandleException() noexcept;
-  // Messages shown in error boxes so far, for tests and diagnostics.
-  const std::vector<std::string>& ShownErrors() const { return FShownErrors; }
 
  private:
   struct TOwnedForm {
@@ -69,7 +69,8 @@ class TApplication {
     std::function<void()> ClearReference;
   };
   void AddForm(std::unique_ptr<TForm> form, std::function<void()> clearReference);
-  void ShowErrorBox(const std::string& message);
+  void ShowErrorBox(const std::string& text);
+  void Enqueue(const std::string& text);
   void ShowPendingErrors();
   // The message of the exception being handled.
   static std::string CurrentExceptionMessage();
@@ -77,9 +78,8 @@ class TApplication {
   std::unique_ptr<QApplication> FQtApplication;
   std::string FTitle;
   std::vector<TOwnedForm> FForms;
-  std::vector<std::string> FShownErrors;
-  std::vector<std::string> FPendingErrors;
-  bool FErrorBoxOpen = false;
+  std::deque<std::string> FPendingErrors;
+  std::optional<std::string> FOpenBox;  // the text of the box on screen
   bool FUnitsFinalized = false;
 };
 

@@ -46,7 +46,9 @@ void TPaintBox::Invalidate() { Widget()->update(); }
 void TPaintBox::Paint() {
   ++FPaintCount;
   const TBounds bounds = BoundsRect();
-  FCanvas.SetSize(bounds.Width, bounds.Height);
+  // Resizing clears the image; the fill below paints every pixel anyway.
+  if (FCanvas.Width() != bounds.Width || FCanvas.Height() != bounds.Height)
+    FCanvas.SetSize(bounds.Width, bounds.Height);
   FCanvas.Brush.Color = Parent().Properties().Color;
   FCanvas.FillRect(0, 0, bounds.Width, bounds.Height);
   FCanvas.Font = Font;

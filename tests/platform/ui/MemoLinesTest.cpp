@@ -5,6 +5,7 @@
 
 #include "runtime/Exceptions.h"
 #include "ui/Application.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
 namespace {
@@ -31,11 +32,7 @@ class MemoLines : public ::testing::Test {
 
   ui::TStrings& Lines() { return form->Memo1->Lines(); }
   std::string Text() { return ui::testing::MemoText(*form->Memo1); }
-  std::vector<std::string> All() {
-    std::vector<std::string> all;
-    for (std::int32_t i = 0; i < Lines().Count(); ++i) all.push_back(Lines()[i]);
-    return all;
-  }
+  std::vector<std::string> All() { return ui::testing::LinesOf(*form->Memo1); }
   std::int32_t End() { return static_cast<std::int32_t>(Text().size()); }
 
   TMemoForm* form = nullptr;
