@@ -13,19 +13,19 @@ namespace {
 
 constexpr std::int32_t kSide = 273;  // the drawing window's paint area
 
-ui::TCanvas PaintArea() {
-  ui::TCanvas canvas(kSide, kSide);
+// The paint area as a paint leaves it before the shapes are drawn.
+void FillPaintArea(ui::TCanvas& canvas) {
   canvas.Brush.Color = ui::clBtnFace;
   canvas.FillRect(0, 0, kSide, kSide);
-  return canvas;
 }
 
 // Through IDrawable, as the paint handler reaches a shape.
 void DrawShape(benchmark::State& state, const runtime::Counted<pellit::IDrawable>& shape) {
-  ui::TCanvas canvas = PaintArea();
+  ui::TCanvas canvas(kSide, kSide);
+  FillPaintArea(canvas);
   for (auto _ : state) {
     shape->Draw(&canvas);
-    benchmark::DoNotOptimize(canvas.Bits());
+    benchmark::DoNotOptimize(canvas.Pixel(0, 0));
     benchmark::ClobberMemory();
   }
 }
@@ -52,10 +52,11 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 // Rectangle(-e, -e, e, e): for every e past the image edge only the area's 273 x 273 is filled.
 void BM_RectangleReachingOutside(benchmark::State& state) {
   const auto e = static_cast<std::int32_t>(state.range(0));
-  ui::TCanvas canvas = PaintArea();
+  ui::TCanvas canvas(kSide, kSide);
+  FillPaintArea(canvas);
   for (auto _ : state) {
     canvas.Rectangle(-e, -e, e, e);
-    benchmark::DoNotOptimize(canvas.Bits());
+    benchmark::DoNotOptimize(canvas.Pixel(0, 0));
     benchmark::ClobberMemory();
   }
 }
@@ -71,11 +72,12 @@ BENCHMARK(BM_GrownSquare)->Arg(1000)->Arg(1000000)->Arg(1000000000);
 // LineTo from (-e, 5) to (e, 6): 273 visible pixels, however long the line.
 void BM_LineReachingOutside(benchmark::State& state) {
   const auto e = static_cast<std::int32_t>(state.range(0));
-  ui::TCanvas canvas = PaintArea();
+  ui::TCanvas canvas(kSide, kSide);
+  FillPaintArea(canvas);
   for (auto _ : state) {
     canvas.MoveTo(-e, 5);
     canvas.LineTo(e, 6);
-    benchmark::DoNotOptimize(canvas.Bits());
+    benchmark::DoNotOptimize(canvas.Pixel(0, 0));
     benchmark::ClobberMemory();
   }
 }
@@ -84,11 +86,12 @@ BENCHMARK(BM_LineReachingOutside)->Arg(1000)->Arg(1000000)->Arg(1000000000)->Arg
 // The diagonal from (-e, -e) to (e, e), which crosses the area corner to corner.
 void BM_DiagonalReachingOutside(benchmark::State& state) {
   const auto e = static_cast<std::int32_t>(state.range(0));
-  ui::TCanvas canvas = PaintArea();
+  ui::TCanvas canvas(kSide, kSide);
+  FillPaintArea(canvas);
   for (auto _ : state) {
     canvas.MoveTo(-e, -e);
     canvas.LineTo(e, e);
-    benchmark::DoNotOptimize(canvas.Bits());
+    benchmark::DoNotOptimize(canvas.Pixel(0, 0));
     benchmark::ClobberMemory();
   }
 }
@@ -97,11 +100,12 @@ BENCHMARK(BM_DiagonalReachingOutside)->Arg(1000)->Arg(1000000)->Arg(1000000000)-
 // A line of length 2e that never meets the area: nothing to walk at all.
 void BM_LineMissingTheArea(benchmark::State& state) {
   const auto e = static_cast<std::int32_t>(state.range(0));
-  ui::TCanvas canvas = PaintArea();
+  ui::TCanvas canvas(kSide, kSide);
+  FillPaintArea(canvas);
   for (auto _ : state) {
     canvas.MoveTo(-e, -7);
     canvas.LineTo(e, -3);
-    benchmark::DoNotOptimize(canvas.Bits());
+    benchmark::DoNotOptimize(canvas.Pixel(0, 0));
     benchmark::ClobberMemory();
   }
 }

@@ -46,7 +46,7 @@ void BM_PaintWalk(benchmark::State& state) {
   Form1->PaintBox1->Paint();
   for (auto _ : state) {
     Form1->PaintBox1Paint(Form1->PaintBox1);
-    benchmark::DoNotOptimize(Form1->PaintBox1->Canvas().Bits());
+    benchmark::DoNotOptimize(Form1->PaintBox1->Canvas().Pixel(0, 0));
     benchmark::ClobberMemory();
   }
   ReportPerShape(state);

@@ -1,10 +1,7 @@
 #include "Application.h"
 
-#include <QApplication>
-#include <QFont>
-#include <QMessageBox>
-#include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <new>
 
 #include "runtime/Exceptions.h"
@@ -13,27 +10,16 @@
 namespace ui {
 
 namespace {
-
 TApplication* instance = nullptr;
-
-// The last line of defence: an exception must never cross Qt's event loop.
-class QtApplication final : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (...) {
-      TApplication::Instance().HandleException();
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 std::string ApplicationTitleFor(const std::string& programPath) {
-  std::string name = programPath.substr(programPath.find_last_of('/') + 1);
+#ifdef _WIN32
+  constexpr const char* kDirectorySeparators = "\\/";
+#else
+  constexpr const char* kDirectorySeparators = "/";  // a backslash is an ordinary character here
+#endif
+  std::string name = programPath.substr(programPath.find_last_of(kDirectorySeparators) + 1);
   name = name.substr(0, name.find('.'));
   for (std::size_t i = 1; i < name.size(); ++i)
     name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
@@ -45,23 +31,16 @@ std::string ErrorBoxText(const std::string& message) {
   return message;
 }
 
-TApplication::TApplication(int& argc, char** argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : FTitle(ApplicationTitleFor(ProgramFile(argc, argv))), FNative(StartNative(argc, argv, FTitle)) {
   instance = this;
-  FTitle = ApplicationTitleFor(argc > 0 && argv[0] != nullptr ? argv[0] : "");
-  FQtApplication = std::make_unique<QtApplication>(argc, argv);
-  QCoreApplication::setApplicationName(QString::fromStdString(FTitle));
-  QGuiApplication::setQuitOnLastWindowClosed(false);
-  // Where the layouts' font is missing, a face of the same widths keeps captions and lines
-  // within the controls the layouts were made for.
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   runtime::InitializeUnits();
 }
 
 TApplication::~TApplication() {
   DestroyForms();
   if (!FUnitsFinalized) runtime::FinalizeUnits();
-  FQtApplication.reset();
+  FNative.reset();
   instance = nullptr;
 }
 
@@ -74,7 +53,7 @@ void TApplication::AddForm(std::unique_ptr<TForm> form, std::function<void()> cl
 int TApplication::Run() {
   if (TForm* main = MainForm()) {
     main->Show();
-    QCoreApplication::exec();
+    RunNativeLoop();
   }
   DestroyForms();
   runtime::FinalizeUnits();
@@ -139,7 +118,7 @@ void TApplication::Enqueue(const std::string& text) {
       std::find(FPendingErrors.begin(), FPendingErrors.end(), text) != FPendingErrors.end())
     return;
   FPendingErrors.push_back(text);
-  QTimer::singleShot(0, FQtApplication.get(), [this] { ShowPendingErrors(); });
+  PostToLoop([this] { ShowPendingErrors(); });
 }
 
 void TApplication::ShowPendingErrors() {
@@ -157,14 +136,9 @@ void TApplication::ShowErrorBox(const std::string& text) {
     return;
   }
   FOpenBox = text;
-  {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromStdString(text),
-                    QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
-  }
+  ShowNativeErrorBox(text);
   FOpenBox.reset();
-  if (!FPendingErrors.empty()) QTimer::singleShot(0, FQtApplication.get(), [this] { ShowPendingErrors(); });
+  if (!FPendingErrors.empty()) PostToLoop([this] { ShowPendingErrors(); });
 }
 
 }  // namespace ui

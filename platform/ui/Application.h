@@ -10,8 +10,6 @@
 
 #include "Form.h"
 
-class QApplication;
-
 namespace ui {
 
 // The program file's name without its directory, cut at its first full stop, every character
@@ -63,7 +61,24 @@ class TApplication {
   // Shows the exception being handled in the error box; call it from a catch block.
   void HandleException() noexcept;
 
+  // The realisation's application object; only the window library itself uses it.
+  class TNative;
+  TNative& Native() const { return *FNative; }
+
  private:
+  struct TNativeDeleter {
+    void operator()(TNative* native) const noexcept;
+  };
+  // What the realisation provides: its toolkit started (after the title is known), the event
+  // loop until the main form closes, a modal error box that returns once answered, and a way to
+  // run an action from the event loop once it gets to it.
+  static TNative* StartNative(int& argc, char** argv, const std::string& title);
+  void RunNativeLoop();
+  void ShowNativeErrorBox(const std::string& text);
+  void PostToLoop(std::function<void()> action);
+  // The running program's own file, whatever name it was started by.
+  static std::string ProgramFile(int argc, char** argv);
+
   struct TOwnedForm {
     std::unique_ptr<TForm> Form;
     std::function<void()> ClearReference;
@@ -75,8 +90,8 @@ class TApplication {
   // The message of the exception being handled.
   static std::string CurrentExceptionMessage();
 
-  std::unique_ptr<QApplication> FQtApplication;
   std::string FTitle;
+  std::unique_ptr<TNative, TNativeDeleter> FNative;
   std::vector<TOwnedForm> FForms;
   std::deque<std::string> FPendingErrors;
   std::optional<std::string> FOpenBox;  // the text of the box on screen

@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Graphics.h"
 #include "runtime/InterfacedObject.h"
-
-class QWidget;
 
 namespace ui {
 
@@ -35,16 +34,18 @@ class TControl : public runtime::TObject {
   bool Focused() const;
   void SetFocus();
 
-  // The native widget; only the window library itself uses it.
-  QWidget* Widget() const { return FWidget; }
+  // The realisation's native control; only the window library itself uses it.
+  class TNative;
+  TNative& Native() const { return *FNative; }
 
  protected:
-  TControl(TForm& parent, std::string name, QWidget* widget, const TBounds& bounds);
+  // Each kind of control makes its native control and hands it over, to be named and placed.
+  TControl(TForm& parent, std::string name, std::unique_ptr<TNative> native, const TBounds& bounds);
 
  private:
   TForm& FParent;
   std::string FName;
-  QWidget* FWidget;
+  std::unique_ptr<TNative> FNative;
 };
 
 }  // namespace ui

@@ -1,90 +1,8 @@
 #include "Form.h"
-#include "QtColor.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QFontInfo>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
 
 #include "Application.h"
 
 namespace ui {
-
-namespace {
-
-class QtForm final : public QWidget {
- public:
-  explicit QtForm(TForm* owner) : QWidget(nullptr), FOwner(owner) {}
-
- protected:
-  void closeEvent(QCloseEvent* e) override {
-    e->accept();
-    if (TApplication::Instance().MainForm() == FOwner) QCoreApplication::exit(0);
-  }
-
- private:
-  TForm* FOwner;
-};
-
-Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (icons.biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  // A dialog frame has no minimise or maximise box, whatever the icons say.
-  if (style != TBorderStyle::bsDialog) {
-    if (icons.biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (icons.biMaximize) flags |= Qt::WindowMaximizeButtonHint;
-  }
-  return flags;
-}
-
-constexpr int kStandInStretch = 88;
-
-QFont ToQFont(const TFont& font) {
-  // Height < 0 is the character height in pixels; Qt's pixel size is that height.
-  QFont result(QString::fromStdString(font.Name));
-  result.setStyleHint(QFont::SansSerif);
-  result.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
-  // A stand-in face (see TApplication) is wider than the small bitmap face the layouts were
-  // made for; narrowed to its widths, a line such as a GUID stays within its box.
-  if (QFontInfo(result).family() != result.family()) result.setStretch(kStandInStretch);
-  return result;
-}
-
-}  // namespace
-
-TForm::TForm() : FWindow(std::make_unique<QtForm>(this)) {}
-
-TForm::~TForm() {
-  // Controls first: each removes its widget from the window.
-  FControls.clear();
-}
-
-void TForm::Apply(const TFormProperties& properties) {
-  FProperties = properties;
-  QWidget& w = *FWindow;
-  w.setWindowTitle(QString::fromStdString(properties.Caption));
-  w.setWindowFlags(FlagsFor(properties.BorderStyle, properties.BorderIcons));
-  if (properties.BorderStyle == TBorderStyle::bsSizeable)
-    w.resize(properties.ClientWidth, properties.ClientHeight);
-  else
-    w.setFixedSize(properties.ClientWidth, properties.ClientHeight);
-  QPalette palette = w.palette();
-  palette.setColor(QPalette::Window, ToQColor(properties.Color));
-  palette.setColor(QPalette::Button, ToQColor(properties.Color));
-  palette.setColor(QPalette::WindowText, ToQColor(properties.Font.Color));
-  palette.setColor(QPalette::ButtonText, ToQColor(properties.Font.Color));
-  w.setPalette(palette);
-  w.setAutoFillBackground(true);
-  w.setFont(ToQFont(properties.Font));
-}
-
-void TForm::SetTabOrder(const std::vector<TControl*>& order) {
-  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
-  // The first stop has the focus when the window first becomes active.
-  if (!order.empty()) order.front()->SetFocus();
-}
 
 void TForm::RunCreate() {
   if (OnCreate) OnCreate(this);
@@ -101,28 +19,5 @@ TControl* TForm::FindControl(const std::string& name) const {
     if (control->Name() == name) return control.get();
   return nullptr;
 }
-
-TControl* TForm::ActiveControl() const {
-  const QWidget* focus = FWindow->focusWidget();
-  for (const auto& control : FControls)
-    if (control->Widget() == focus) return control.get();
-  return nullptr;
-}
-
-void TForm::Show() {
-  if (FProperties.Position == TPosition::poScreenCenter) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      FWindow->move(area.x() + (area.width() - FWindow->width()) / 2,
-                    area.y() + (area.height() - FWindow->height()) / 2);
-    }
-  }
-  FWindow->show();
-  FWindow->activateWindow();
-}
-
-void TForm::Close() { FWindow->close(); }
-
-bool TForm::Visible() const { return FWindow->isVisible(); }
 
 }  // namespace ui

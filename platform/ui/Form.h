@@ -13,8 +13,6 @@
 #include "Memo.h"
 #include "PaintBox.h"
 
-class QWidget;
-
 namespace ui {
 
 // A top-level window built from a stored layout. The form owns its controls.
@@ -35,7 +33,9 @@ class TForm : public runtime::TObject {
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
 
-  QWidget* Widget() const { return FWindow.get(); }
+  // The realisation's native window; only the window library itself uses it.
+  class TNative;
+  TNative& Native() const { return *FNative; }
 
   // Builds the controls of `layout` into `form`, binds their fields and handlers, then runs
   // the create handler.
@@ -56,7 +56,7 @@ class TForm : public runtime::TObject {
   void RunCreate();
 
   TFormProperties FProperties;
-  std::unique_ptr<QWidget> FWindow;
+  std::unique_ptr<TNative> FNative;
   std::vector<std::unique_ptr<TControl>> FControls;
   bool FDestroying = false;
 };

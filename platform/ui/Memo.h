@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "Control.h"
@@ -13,12 +12,11 @@ namespace ui {
 class TMemo : public TControl {
  public:
   TMemo(TForm& parent, std::string name, const TBounds& bounds);
-  ~TMemo() override;
 
-  TStrings& Lines() { return *FLines; }
+  TStrings& Lines() { return FLines; }
 
  private:
-  std::unique_ptr<TStrings> FLines;
+  TStrings FLines;
 };
 
 }  // namespace ui

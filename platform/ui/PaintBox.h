@@ -23,7 +23,7 @@ class TPaintBox : public TControl {
   TFont Font;
   TNotifyEvent OnPaint;
 
-  // Fills the canvas and runs OnPaint; the native widget calls this for each paint.
+  // Fills the canvas and runs OnPaint; the native control calls this for each paint.
   void Paint();
   // Paints so far, so that tests can tell requests from paints.
   std::int64_t PaintCount() const { return FPaintCount; }

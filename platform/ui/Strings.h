@@ -2,20 +2,25 @@
 
 #include <cstdint>
 #include <string>
-
-class QPlainTextEdit;
+#include <string_view>
 
 namespace ui {
+
+class TMemo;
 
 // The line list of a memo. A line is the text between line breaks; a break at the very end
 // does not start another line.
 class TStrings {
  public:
-  explicit TStrings(QPlainTextEdit& edit) : FEdit(edit) {}
+  explicit TStrings(TMemo& memo) : FMemo(memo) {}
+  TStrings(const TStrings&) = delete;
+  TStrings& operator=(const TStrings&) = delete;
 
   std::int32_t Count() const;
+  // Line `index`; EListError outside 0..Count()-1.
   std::string operator[](std::int32_t index) const;
-  // All lines, each followed by a line break except a last line the user left open.
+  // All lines, each followed by a line break except a last line the user left open; breaks
+  // as "\n".
   std::string Text() const;
 
   // Appends a line at the very end, wherever the caret is: the caret moves to the end (a
@@ -27,7 +32,22 @@ class TStrings {
   void Add(const std::string& text);
 
  private:
-  QPlainTextEdit& FEdit;
+  // What the realisation provides: the box's own text model.
+  std::int32_t NativeCount() const;
+  std::string NativeLine(std::int32_t index) const;
+  // True when the last line is open: the text is not empty and does not end with a break.
+  bool NativeEndsOpen() const;
+  // Inserts at the end, as the program's output rather than an edit to undo, and leaves the
+  // caret behind it. "\n" in `insertion` is a line break.
+  void NativeAppend(std::string_view insertion);
+
+  TMemo& FMemo;
 };
+
+// The text an append inserts at the end of a box, with "\n" for a line break: `line` and a
+// break after a text that is empty or ends with a break; otherwise a break and `line`, so the
+// user's open line is ended and not changed. An empty line after an open one takes two breaks,
+// one to end the user's line and one for the empty line itself.
+std::string AppendInsertion(bool endsOpen, std::string_view line);
 
 }  // namespace ui

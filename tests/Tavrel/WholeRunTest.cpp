@@ -46,7 +46,7 @@ struct TRunRecord {
 
 class WholeRun : public ::testing::TestWithParam<TStartupCase> {
  protected:
-  static void SetUpTestSuite() { ui::testing::PrepareOffscreen(); }
+  static void SetUpTestSuite() { ui::testing::PrepareTestPlatform(); }
   void SetUp() override { com::ClearFaults(); }
   void TearDown() override {
     com::ClearFaults();

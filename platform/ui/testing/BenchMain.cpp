@@ -5,7 +5,7 @@
 #include "ui/Application.h"
 
 int main(int argc, char** argv) {
-  ui::testing::PrepareOffscreen();
+  ui::testing::PrepareTestPlatform();
   ui::TApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

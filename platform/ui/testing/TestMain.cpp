@@ -5,7 +5,7 @@
 #include "ui/Application.h"
 
 int main(int argc, char** argv) {
-  ui::testing::PrepareOffscreen();
+  ui::testing::PrepareTestPlatform();
   testing::InitGoogleTest(&argc, argv);
   ui::TApplication application(argc, argv);
   ui::testing::AnswerUnexpectedErrorBoxes([](const ui::testing::TErrorBox& box) {

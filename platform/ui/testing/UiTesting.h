@@ -1,6 +1,6 @@
 #pragma once
 
-// Drives windows the way a user does, for tests on Qt's offscreen platform. Tests of the
+// Drives windows the way a user does, on either realisation of the window library. Tests of the
 // programs use this instead of the native toolkit, so they stay free of it.
 
 #include <cstdint>
@@ -13,9 +13,9 @@
 
 namespace ui::testing {
 
-// Call first in a test main: the offscreen platform (unless one is set) and a private runtime
-// folder.
-void PrepareOffscreen();
+// Call first in a test main. On Qt: the offscreen platform (unless one is set) and a private
+// runtime folder; on Windows nothing, as the windows need a real display.
+void PrepareTestPlatform();
 
 void ProcessEvents();
 // Runs `action` from the event loop once it gets to it: for tests that drive a window while

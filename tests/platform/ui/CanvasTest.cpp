@@ -388,21 +388,12 @@ INSTANTIATE_TEST_SUITE_P(FillRects, CanvasFillRect,
 
 // --- Colours and the image ---------------------------------------------------------------
 
-TEST_F(CanvasTest, PixelsAreStoredAsOpaqueRedGreenBlueWordsRowByRow) {
-  const struct {
-    TColor color;
-    std::uint32_t word;
-  } cases[] = {
-      {ui::clRed, 0xFFFF0000u},   // red is TColor's low byte and the word's third
-      {ui::clBlue, 0xFF0000FFu},  // blue the other way round
-      {ui::clLime, 0xFF00FF00u}, {0x123456, 0xFF563412u}, {ui::clBlack, 0xFF000000u},  // still opaque
-  };
-  for (const auto& c : cases) {
-    canvas.Brush.Color = c.color;
+TEST_F(CanvasTest, ColoursKeepRedInTheLowByte) {
+  for (const TColor color : {ui::clRed, ui::clBlue, ui::clLime, TColor{0x123456}, ui::clBlack}) {
+    canvas.Brush.Color = color;
     canvas.FillRect(7, 5, 8, 6);
-    EXPECT_EQ(canvas.Bits()[5 * kWidth + 7], c.word) << ui::testing::HexColor(c.color);
-    EXPECT_EQ(canvas.Pixel(7, 5), c.color) << ui::testing::HexColor(c.color);
-    EXPECT_EQ(canvas.Bits()[5 * kWidth + 6], 0xFF000000u | 0x203040u) << "the neighbour keeps the background";
+    EXPECT_EQ(canvas.Pixel(7, 5), color) << ui::testing::HexColor(color);
+    EXPECT_EQ(canvas.Pixel(6, 5), kBackground) << "the neighbour keeps the background";
   }
 }
 
@@ -438,14 +429,14 @@ TEST(CanvasSize, SetSizeGivesABlackImageOfThatSize) {
   canvas.Pen.Color = ui::clWhite;
   canvas.MoveTo(0, 1);
   canvas.LineTo(7, 1);
-  EXPECT_EQ(canvas.Bits()[7 * 1 + 0], 0xFFFFFFFFu);
-  EXPECT_EQ(canvas.Bits()[7 - 1], 0xFF000000u);
   EXPECT_TRUE(
       ImageIs(canvas, [](std::int32_t, std::int32_t y) { return y == 1 ? ui::clWhite : ui::clBlack; }));
 }
 
 TEST(CanvasSize, AnEmptyImageTakesEveryOperationAndShowsNothing) {
-  for (TCanvas canvas : {TCanvas(), TCanvas(-3, 5), TCanvas(5, -3), TCanvas(0, 9)}) {
+  const std::pair<std::int32_t, std::int32_t> sizes[] = {{0, 0}, {-3, 5}, {5, -3}, {0, 9}};
+  for (const auto& [width, height] : sizes) {
+    TCanvas canvas(width, height);
     EXPECT_EQ(static_cast<std::int64_t>(canvas.Width()) * canvas.Height(), 0);
     canvas.MoveTo(-2, -2);
     canvas.LineTo(9, 7);

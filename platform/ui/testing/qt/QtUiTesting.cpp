@@ -1,4 +1,4 @@
-#include "UiTesting.h"
+#include "ui/testing/UiTesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <optional>
 #include <unistd.h>
+
+#include "ui/qt/QtNative.h"
 
 namespace ui::testing {
 
@@ -36,7 +38,7 @@ TPixels ToPixels(const QImage& source) {
   return pixels;
 }
 
-QPlainTextEdit& EditOf(TMemo& memo) { return *static_cast<QPlainTextEdit*>(memo.Widget()); }
+QPlainTextEdit& EditOf(TMemo& memo) { return static_cast<QPlainTextEdit&>(WidgetOf(memo)); }
 
 Qt::Key ToQtKey(TKey key) {
   switch (key) {
@@ -53,7 +55,7 @@ Qt::Key ToQtKey(TKey key) {
 
 }  // namespace
 
-void PrepareOffscreen() {
+void PrepareTestPlatform() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const auto dir = std::filesystem::temp_directory_path() / ("ui-tests-" + std::to_string(getuid()));
   std::filesystem::create_directories(dir);
@@ -70,12 +72,12 @@ void Post(std::function<void()> action) {
   QTimer::singleShot(0, QCoreApplication::instance(), std::move(action));
 }
 
-void ClickWithMouse(TButton& button) { QTest::mouseClick(button.Widget(), Qt::LeftButton); }
+void ClickWithMouse(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::LeftButton); }
 
-void PressKey(TControl& target, TKey key) { QTest::keyClick(target.Widget(), ToQtKey(key)); }
+void PressKey(TControl& target, TKey key) { QTest::keyClick(&WidgetOf(target), ToQtKey(key)); }
 
 void PressAccelerator(TForm& form, char letter) {
-  QWidget* window = form.Widget();
+  QWidget* window = &WindowOf(form);
   QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
   QTest::keyClick(focus, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))), Qt::AltModifier);
 }
@@ -83,9 +85,9 @@ void PressAccelerator(TForm& form, char letter) {
 void TypeText(TControl& target, const std::string& text) {
   for (char c : text) {
     if (c == '\n')
-      QTest::keyClick(target.Widget(), Qt::Key_Return);
+      QTest::keyClick(&WidgetOf(target), Qt::Key_Return);
     else
-      QTest::keyClick(target.Widget(), c);
+      QTest::keyClick(&WidgetOf(target), c);
   }
 }
 
@@ -118,7 +120,7 @@ bool MemoHasScrollBars(TMemo& memo) {
 bool MemoReadOnly(TMemo& memo) { return EditOf(memo).isReadOnly(); }
 
 TWindowFacts FactsOf(const TForm& form) {
-  const QWidget& w = *form.Widget();
+  const QWidget& w = WindowOf(form);
   const Qt::WindowFlags flags = w.windowFlags();
   TWindowFacts facts;
   facts.Title = w.windowTitle().toStdString();
@@ -163,19 +165,19 @@ std::string FocusedName(const TForm& form) {
 }
 
 std::string ShownCaption(const TButton& button) {
-  return static_cast<QAbstractButton*>(button.Widget())->text().toStdString();
+  return static_cast<QAbstractButton*>(&WidgetOf(button))->text().toStdString();
 }
 
 char AcceleratorOf(const TButton& button) {
-  const QKeySequence sequence = QKeySequence::mnemonic(static_cast<QAbstractButton*>(button.Widget())->text());
+  const QKeySequence sequence = QKeySequence::mnemonic(static_cast<QAbstractButton*>(&WidgetOf(button))->text());
   if (sequence.isEmpty()) return 0;
   const QString text = QKeySequence(sequence[0].key()).toString();
   return text.isEmpty() ? 0 : text.at(0).toLatin1();
 }
 
-TPixels Grab(const TControl& control) { return ToPixels(control.Widget()->grab().toImage()); }
+TPixels Grab(const TControl& control) { return ToPixels(WidgetOf(control).grab().toImage()); }
 
-TPixels GrabWindow(const TForm& form) { return ToPixels(form.Widget()->grab().toImage()); }
+TPixels GrabWindow(const TForm& form) { return ToPixels(WindowOf(form).grab().toImage()); }
 
 namespace {
 

@@ -1,8 +1,9 @@
+#include "QtColor.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "Graphics.h"
-#include "QtColor.h"
+#include "ui/raster/SystemColors.h"
 
 namespace ui {
 
@@ -12,20 +13,10 @@ TColor FromQColor(const QColor& c) {
 }
 }  // namespace
 
-TColor ColorToRGB(TColor color) {
-  if ((color & clSystemColor) != clSystemColor) return color & 0xFFFFFF;
-  if (QGuiApplication::instance() == nullptr) {
-    // No desktop to ask (tests of pure drawing): the values of Qt's default scheme.
-    switch (color) {
-      case clWindow: return 0xFFFFFF;
-      case clBtnFace: return 0xEFEFEF;
-      case clBtnShadow: return 0x9F9F9F;
-      case clBtnHighlight: return 0xFFFFFF;
-      default: return clBlack;
-    }
-  }
+TColor SystemColorFromPalette(TColor systemColor) {
+  if (QGuiApplication::instance() == nullptr) return DefaultSystemColor(systemColor);
   const QPalette palette = QGuiApplication::palette();
-  switch (color) {
+  switch (systemColor) {
     case clWindow: return FromQColor(palette.color(QPalette::Base));
     case clWindowText: return FromQColor(palette.color(QPalette::WindowText));
     case clBtnFace: return FromQColor(palette.color(QPalette::Button));

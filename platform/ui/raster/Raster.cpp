@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "Raster.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,7 +19,7 @@ constexpr std::uint32_t SwapRedBlue(std::uint32_t rgb) {
   return (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
 }
 
-std::uint32_t PixelOf(TColor color) { return kOpaque | SwapRedBlue(ColorToRGB(color)); }
+constexpr std::uint32_t PixelOf(TColor rgb) { return kOpaque | SwapRedBlue(rgb & 0xFFFFFFu); }
 
 // The image as the raster helpers see it; coordinates are 64-bit so that no sum overflows.
 struct TRaster {
@@ -155,41 +155,39 @@ void DrawLine(const TRaster& raster, TPoint from, TPoint to, std::uint32_t pixel
 
 }  // namespace
 
-TCanvas::TCanvas(std::int32_t width, std::int32_t height) { SetSize(width, height); }
+TRasterImage::TRasterImage(std::int32_t width, std::int32_t height) { SetSize(width, height); }
 
-void TCanvas::MoveTo(std::int32_t x, std::int32_t y) { FPenPos = {x, y}; }
-
-void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  const TPoint to{x, y};
-  DrawLine({FBits.data(), FWidth, FHeight}, FPenPos, to, PixelOf(Pen.Color));
-  FPenPos = to;
+void TRasterImage::Line(TPoint from, TPoint to, TColor pen) {
+  DrawLine({FBits.data(), FWidth, FHeight}, from, to, PixelOf(pen));
 }
 
-void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void TRasterImage::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                             TColor pen, TColor brush) {
   const TBox box = Ordered(left, top, right, bottom);
   if (box.Empty()) return;
   const TRaster raster{FBits.data(), FWidth, FHeight};
-  const std::uint32_t pen = PixelOf(Pen.Color);
+  const std::uint32_t outline = PixelOf(pen);
   const auto [l, t, r, b] = box;
-  FillArea(raster, l, t, r, t + 1, pen);
-  FillArea(raster, l, b - 1, r, b, pen);
-  FillArea(raster, l, t + 1, l + 1, b - 1, pen);
-  FillArea(raster, r - 1, t + 1, r, b - 1, pen);
-  FillArea(raster, l + 1, t + 1, r - 1, b - 1, PixelOf(Brush.Color));
+  FillArea(raster, l, t, r, t + 1, outline);
+  FillArea(raster, l, b - 1, r, b, outline);
+  FillArea(raster, l, t + 1, l + 1, b - 1, outline);
+  FillArea(raster, r - 1, t + 1, r, b - 1, outline);
+  FillArea(raster, l + 1, t + 1, r - 1, b - 1, PixelOf(brush));
 }
 
-void TCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void TRasterImage::Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                        TColor color) {
   const TBox box = Ordered(left, top, right, bottom);
-  FillArea({FBits.data(), FWidth, FHeight}, box.Left, box.Top, box.Right, box.Bottom, PixelOf(Brush.Color));
+  FillArea({FBits.data(), FWidth, FHeight}, box.Left, box.Top, box.Right, box.Bottom, PixelOf(color));
 }
 
-void TCanvas::SetSize(std::int32_t width, std::int32_t height) {
+void TRasterImage::SetSize(std::int32_t width, std::int32_t height) {
   FWidth = std::max(width, 0);
   FHeight = std::max(height, 0);
   FBits.assign(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight), kOpaque);
 }
 
-TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const {
+TColor TRasterImage::Pixel(std::int32_t x, std::int32_t y) const {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return kOutside;
   return SwapRedBlue(
       FBits[static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) + static_cast<std::size_t>(x)] &

@@ -1,0 +1,53 @@
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "QtNative.h"
+#include "ui/Button.h"
+
+namespace ui {
+
+namespace {
+
+class QtButton final : public QPushButton {
+ public:
+  QtButton(QWidget* parent, TButton* owner) : QPushButton(parent), FOwner(owner) {
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    // Qt's own accelerator animates the click for a while and drops a second press made
+    // within it; a dialog button is pressed at once, once for every press.
+    if (e->type() == QEvent::Shortcut) {
+      if (isEnabled()) FOwner->Click();
+      return true;
+    }
+    return QPushButton::event(e);
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      FOwner->Click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+
+ private:
+  TButton* FOwner;
+};
+
+}  // namespace
+
+TButton::TButton(TForm& parent, std::string name, const TBounds& bounds, const std::string& caption)
+    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtButton(&WindowOf(parent), this)), bounds),
+      FCaption(caption) {
+  auto& button = static_cast<QPushButton&>(WidgetOf(*this));
+  button.setText(QString::fromStdString(caption));
+  QObject::connect(&button, &QPushButton::clicked, &button, [this] { Click(); });
+}
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+#include "QtNative.h"
+#include "ui/Canvas.h"
+
+// The Qt realisation draws with our own rasteriser: Qt's line drawing follows other rules.
+
+namespace ui {
+
+TCanvas::TCanvas(std::int32_t width, std::int32_t height) : FNative(std::make_unique<TNative>()) {
+  FNative->Image.SetSize(width, height);
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::MoveTo(std::int32_t x, std::int32_t y) { FPenPos = {x, y}; }
+
+void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
+  const TPoint to{x, y};
+  FNative->Image.Line(FPenPos, to, ColorToRGB(Pen.Color));
+  FPenPos = to;
+}
+
+void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  FNative->Image.Rectangle(left, top, right, bottom, ColorToRGB(Pen.Color), ColorToRGB(Brush.Color));
+}
+
+void TCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  FNative->Image.Fill(left, top, right, bottom, ColorToRGB(Brush.Color));
+}
+
+void TCanvas::SetSize(std::int32_t width, std::int32_t height) { FNative->Image.SetSize(width, height); }
+
+std::int32_t TCanvas::Width() const { return FNative->Image.Width(); }
+
+std::int32_t TCanvas::Height() const { return FNative->Image.Height(); }
+
+TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const { return FNative->Image.Pixel(x, y); }
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "QtNative.h"
+#include "ui/Memo.h"
+
+namespace ui {
+
+namespace {
+
+QPlainTextEdit* NewEdit(QWidget* parent) {
+  auto* edit = new QPlainTextEdit(parent);
+  edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setTabChangesFocus(true);
+  edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  edit->setFocusPolicy(Qt::StrongFocus);
+  return edit;
+}
+
+QPlainTextEdit& EditOf(TMemo& memo) { return static_cast<QPlainTextEdit&>(WidgetOf(memo)); }
+
+// An empty last block is the place after a final line break (or the whole of an empty box):
+// it is not a line of its own.
+bool EndsOpen(const QTextDocument& doc) { return doc.lastBlock().length() > 1; }
+
+}  // namespace
+
+TMemo::TMemo(TForm& parent, std::string name, const TBounds& bounds)
+    : TControl(parent, std::move(name), std::make_unique<TNative>(NewEdit(&WindowOf(parent))), bounds),
+      FLines(*this) {}
+
+std::int32_t TStrings::NativeCount() const {
+  const QTextDocument& doc = *EditOf(FMemo).document();
+  return doc.blockCount() - (EndsOpen(doc) ? 0 : 1);
+}
+
+std::string TStrings::NativeLine(std::int32_t index) const {
+  return EditOf(FMemo).document()->findBlockByNumber(index).text().toStdString();
+}
+
+std::string TStrings::Text() const { return EditOf(FMemo).document()->toPlainText().toStdString(); }
+
+bool TStrings::NativeEndsOpen() const { return EndsOpen(*EditOf(FMemo).document()); }
+
+void TStrings::NativeAppend(std::string_view insertion) {
+  QPlainTextEdit& edit = EditOf(FMemo);
+  QTextDocument& doc = *edit.document();
+  QTextCursor cursor(&doc);
+  cursor.movePosition(QTextCursor::End);
+  // Appends are the program's output, not edits to undo; keeping them would also make the
+  // undo history grow with every line.
+  doc.setUndoRedoEnabled(false);
+  cursor.insertText(QString::fromUtf8(insertion.data(), static_cast<qsizetype>(insertion.size())));
+  doc.setUndoRedoEnabled(true);
+  edit.setTextCursor(cursor);
+}
+
+}  // namespace ui
