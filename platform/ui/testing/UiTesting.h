@@ -51,8 +51,14 @@ struct TWindowFacts {
   bool MinimizeButton = false;
   bool MaximizeButton = false;
   bool ContextHelpButton = false;
-  std::int32_t Left = 0;
+  std::int32_t Left = 0;  // of the client area
   std::int32_t Top = 0;
+  // The whole window, with the frame the window manager puts around it: the client area where
+  // there is no frame.
+  std::int32_t FrameLeft = 0;
+  std::int32_t FrameTop = 0;
+  std::int32_t FrameWidth = 0;
+  std::int32_t FrameHeight = 0;
   std::int32_t ScreenWidth = 0;
   std::int32_t ScreenHeight = 0;
   std::string FontFamily;

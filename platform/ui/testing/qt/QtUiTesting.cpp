@@ -132,8 +132,13 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.MinimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint);
   facts.MaximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint);
   facts.ContextHelpButton = flags.testFlag(Qt::WindowContextHelpButtonHint);
-  facts.Left = w.x();
-  facts.Top = w.y();
+  facts.Left = w.geometry().x();
+  facts.Top = w.geometry().y();
+  const QRect frame = w.frameGeometry();
+  facts.FrameLeft = frame.x();
+  facts.FrameTop = frame.y();
+  facts.FrameWidth = frame.width();
+  facts.FrameHeight = frame.height();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     facts.ScreenWidth = screen->availableGeometry().width();
     facts.ScreenHeight = screen->availableGeometry().height();
