@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tavrel's real window in a real X server.
 #   tavrel.sh TAVREL presses   the button by Space, Enter and mouse: the box read back line by
-#                              line, a line typed without Enter, size and place, a screenshot,
-#                              exit code after a close request
+#                              line, a line typed without Enter, a line ended by Shift+Enter,
+#                              size and place, a screenshot, exit code after a close request
 #   tavrel.sh TAVREL wm        under a window manager (jwm): size and place, frame and all; Alt+F4
 #                              ends the program with code 0
 #   tavrel.sh TAVREL openbox   the same under openbox
@@ -71,6 +71,17 @@ case_presses() {
   check "the GUID after a typed line is new" yes "$([[ $last =~ $GUID_RE ]] && echo yes || echo no)"
   printf '%s\ntyped\n%s' "$before" "$last" >"$E2E_TMP/expected.txt"
   check_file "typed line, a break, the GUID and no break after it" "$E2E_TMP/expected.txt" "$BOX"
+
+  # Shift+Enter ends the open line as Enter does: the next GUID follows right after it, ended.
+  click $((MEMO_X + 20)) $((MEMO_Y + 20))
+  key ctrl+End shift+Return
+  press_by_mouse
+  read_box
+  local after
+  after=$(tail -n 1 "$BOX")
+  check "the GUID after Shift+Enter is new" yes "$([[ $after =~ $GUID_RE ]] && echo yes || echo no)"
+  printf '%s\ntyped\n%s\n%s\n' "$before" "$last" "$after" >"$E2E_TMP/expected.txt"
+  check_file "a line ended by Shift+Enter, then the GUID and a break" "$E2E_TMP/expected.txt" "$BOX"
 
   close_window
   wait_exit

@@ -23,12 +23,16 @@ void ProcessEvents();
 void Post(std::function<void()> action);
 
 void ClickWithMouse(TButton& button);
-enum class TKey { Space, Enter, Tab, BackTab, End, Home, Left };
+// Enter is the main keyboard's; KeypadEnter the number pad's.
+enum class TKey { Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left };
 void PressKey(TControl& target, TKey key);
 // Alt with the letter, sent to whatever has the focus in the form's window.
 void PressAccelerator(TForm& form, char letter);
 // Presses and releases each character's key on the control, as typing does.
 void TypeText(TControl& target, const std::string& text);
+// Puts `text` (UTF-8, its line breaks as they are) on the clipboard and pastes it into the memo
+// with the paste key, as a user does.
+void Paste(TMemo& memo, const std::string& text);
 
 // The memo's caret and selection, in characters from the start of its text.
 std::int32_t CaretPosition(TMemo& memo);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -40,17 +41,25 @@ TPixels ToPixels(const QImage& source) {
 
 QPlainTextEdit& EditOf(TMemo& memo) { return static_cast<QPlainTextEdit&>(WidgetOf(memo)); }
 
-Qt::Key ToQtKey(TKey key) {
+struct TQtKey {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+};
+
+TQtKey ToQtKey(TKey key) {
   switch (key) {
-    case TKey::Space: return Qt::Key_Space;
-    case TKey::Enter: return Qt::Key_Return;
-    case TKey::Tab: return Qt::Key_Tab;
-    case TKey::BackTab: return Qt::Key_Backtab;
-    case TKey::End: return Qt::Key_End;
-    case TKey::Home: return Qt::Key_Home;
-    case TKey::Left: return Qt::Key_Left;
+    case TKey::Space: return {Qt::Key_Space, Qt::NoModifier};
+    case TKey::Enter: return {Qt::Key_Return, Qt::NoModifier};
+    case TKey::ShiftEnter: return {Qt::Key_Return, Qt::ShiftModifier};
+    case TKey::KeypadEnter: return {Qt::Key_Enter, Qt::KeypadModifier};
+    case TKey::ShiftKeypadEnter: return {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier};
+    case TKey::Tab: return {Qt::Key_Tab, Qt::NoModifier};
+    case TKey::BackTab: return {Qt::Key_Backtab, Qt::NoModifier};
+    case TKey::End: return {Qt::Key_End, Qt::NoModifier};
+    case TKey::Home: return {Qt::Key_Home, Qt::NoModifier};
+    case TKey::Left: return {Qt::Key_Left, Qt::NoModifier};
   }
-  return Qt::Key_unknown;
+  return {Qt::Key_unknown, Qt::NoModifier};
 }
 
 }  // namespace
@@ -74,7 +83,10 @@ void Post(std::function<void()> action) {
 
 void ClickWithMouse(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::LeftButton); }
 
-void PressKey(TControl& target, TKey key) { QTest::keyClick(&WidgetOf(target), ToQtKey(key)); }
+void PressKey(TControl& target, TKey key) {
+  const TQtKey qt = ToQtKey(key);
+  QTest::keyClick(&WidgetOf(target), qt.Key, qt.Modifiers);
+}
 
 void PressAccelerator(TForm& form, char letter) {
   QWidget* window = &WindowOf(form);
@@ -89,6 +101,11 @@ void TypeText(TControl& target, const std::string& text) {
     else
       QTest::keyClick(&WidgetOf(target), c);
   }
+}
+
+void Paste(TMemo& memo, const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  QTest::keySequence(&EditOf(memo), QKeySequence::Paste);
 }
 
 std::int32_t CaretPosition(TMemo& memo) { return EditOf(memo).textCursor().position(); }
