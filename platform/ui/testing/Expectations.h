@@ -61,8 +61,9 @@ inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::
   EXPECT_FALSE(facts.ContextHelpButton);
   EXPECT_EQ(facts.FontPixelSize, 11);
   EXPECT_EQ(facts.Color, ColorToRGB(clBtnFace));
-  EXPECT_NEAR(facts.FrameLeft + facts.FrameWidth / 2, facts.ScreenWidth / 2, 1);
-  EXPECT_NEAR(facts.FrameTop + facts.FrameHeight / 2, facts.ScreenHeight / 2, 1);
+  // Equal margins around the frame, up to the pixel an odd difference leaves over.
+  EXPECT_NEAR(facts.ScreenWidth - facts.FrameWidth - facts.FrameLeft, facts.FrameLeft, 1);
+  EXPECT_NEAR(facts.ScreenHeight - facts.FrameHeight - facts.FrameTop, facts.FrameTop, 1);
 }
 
 // Every line of a memo's line list.
