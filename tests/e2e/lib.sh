@@ -312,9 +312,11 @@ check_window_geometry() {
   frame_extents
   screen_size
   check "client size" "${width}x${height}" "${WIN_W}x${WIN_H}"
+  local hints
+  hints=$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|')
   check "fixed size: the minimum and maximum size hints are the client size" \
     "program specified minimum size: $width by $height|program specified maximum size: $width by $height" \
-    "$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|' | sed 's/|$//')"
+    "${hints%|}"
   # Centred: equal margins around the frame, up to the pixel an odd difference leaves over.
   local left=$((WIN_X - FRAME_LEFT)) top=$((WIN_Y - FRAME_TOP))
   local outer_w=$((FRAME_LEFT + WIN_W + FRAME_RIGHT)) outer_h=$((FRAME_TOP + WIN_H + FRAME_BOTTOM))

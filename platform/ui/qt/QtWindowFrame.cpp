@@ -22,23 +22,26 @@ namespace ui {
 #ifdef COUNTED_UI_XCB
 namespace {
 
-using TReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+// xcb's replies are freed with free().
+template <class T>
+std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
+  return {reply, &std::free};
+}
 
 // A window manager that took long to answer would only delay the window's first show by this.
 constexpr int kAnswerTimeoutMs = 500;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr),
-                                                                       &std::free);
+  const auto reply = Owned(xcb_intern_atom_reply(c, cookie, nullptr));
   return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 // The 32-bit values of a property, empty when it is missing or of another type.
 std::vector<std::uint32_t> Cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
                                      xcb_atom_t type) {
-  TReply reply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr),
-               &std::free);
+  const auto cookie = xcb_get_property(c, 0, window, property, type, 0, 1024);
+  const auto reply = Owned(xcb_get_property_reply(c, cookie, nullptr));
   if (!reply || reply->type != type || reply->format != 32) return {};
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
   return {values, values + xcb_get_property_value_length(reply.get()) / 4};
@@ -75,7 +78,7 @@ std::optional<QMargins> AskedFrameMargins(QWidget& window) {
                  reinterpret_cast<const char*>(&message));
   xcb_flush(c);
 
-  // The answer is a property on the window; reading it is a round trip, so the loop does not spin.
+  // The answer is a property on the window, set once the window manager has read the request.
   const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
   QElapsedTimer waited;
   waited.start();
