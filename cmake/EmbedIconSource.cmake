@@ -2,6 +2,7 @@
 # -DSIZES=16,32 -DICON_DIR=... -DOUTPUT_DIR=... -P EmbedIconSource.cmake
 # Writes OUTPUT_DIR/<NAME>Icon.h and OUTPUT_DIR/<NAME>Icon.cpp.
 string(REPLACE "," ";" sizes "${SIZES}")
+string(REPEAT "0x[0-9a-f][0-9a-f]," 16 line)
 
 set(header "// Generated from data/icons by cmake/EmbedIconSource.cmake; do not edit.\n")
 string(APPEND header "#pragma once\n\n#include <cstddef>\n\n")
@@ -16,8 +17,9 @@ foreach(size IN LISTS sizes)
     message(FATAL_ERROR "${ICON_DIR}/${size}x${size}/${ICON}.png is empty")
   endif()
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  # Sixteen bytes a line keeps the generated file readable in a diff or a debugger.
-  string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n  " bytes "${bytes}")
+  # Sixteen bytes a line keeps the generated file readable in a debugger (CMake's regular
+  # expressions have no {16}).
+  string(REGEX REPLACE "(${line})" "\\1\n  " bytes "${bytes}")
   string(APPEND header "extern const unsigned char ${symbol}[];\n")
   string(APPEND header "extern const std::size_t ${symbol}Size;\n")
   string(APPEND source "\nconst unsigned char ${symbol}[] = {\n  ${bytes}\n};\n")
