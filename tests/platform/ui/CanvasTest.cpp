@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 2t/5 never ends in a half
         OctantBase{"slope 2/5", 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
         // t/2 ends in a half at t = 1 and 3, rounded to the smaller coordinate
-        OctantBase{"slope 1/2 with ties", 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        OctantBase{
+            "slope 1/2 with ties", 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
         OctantBase{"long shallow", 7, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 1}, {6, 1}}}),
     CaseName<OctantBase>);
 
