@@ -157,13 +157,14 @@ TEST_P(GdiDifferential, EveryFigureLeavesTheSamePixels) {
   std::map<std::string, std::int64_t> compared;
   for (std::int64_t n = 0; n < options.Figures; ++n) {
     const TFigure figure = source.Next();
-    const std::string where = "seed " + std::to_string(options.Seed) + ", figure " + std::to_string(n) +
-                              " on " + std::to_string(width) + "x" + std::to_string(height) + ": " +
-                              figures::Describe(figure);
-    ASSERT_TRUE(gdi.Draw(figure)) << where << ": GDI reports a failure";
+    const auto where = [&] {
+      return "seed " + std::to_string(options.Seed) + ", figure " + std::to_string(n) + " on " +
+             std::to_string(width) + "x" + std::to_string(height) + ": " + figures::Describe(figure);
+    };
+    ASSERT_TRUE(gdi.Draw(figure)) << where() << ": GDI reports a failure";
     figures::DrawOn(ours, figure);
     if (const auto d = FirstDifference(ours, gdi.Bits())) {
-      FAIL() << where << ": " << d->Count << " pixels differ, the first at (" << d->X << "," << d->Y
+      FAIL() << where() << ": " << d->Count << " pixels differ, the first at (" << d->X << "," << d->Y
              << "): ours " << ColorOf(d->Ours) << ", GDI's " << ColorOf(d->Gdi)
              << "; replay with --seed=" << options.Seed;
     }
