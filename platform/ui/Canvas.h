@@ -25,7 +25,7 @@ struct TBrush {
 //   Rectangle: covers columns left..right-1 and rows top..bottom-1; a one-pixel outline in the
 //              pen colour, the inside in the brush colour; the current position is neither used
 //              nor changed. Swapped corners are put in order first; a figure with no column or no
-//              row draws nothing, and so does a figure of a single pixel.
+//              row draws nothing, and a single pixel takes the pen colour.
 //
 // Each realisation of the window library draws with its own means: GDI itself on Windows, our
 // rasteriser with the same rules elsewhere (ui/raster/Raster.h says how it rounds).

@@ -50,7 +50,6 @@ struct TBox {
   bool Empty() const { return Left == Right || Top == Bottom; }
   // GDI strokes an outline as four lines around the box, each without its end point; around a
   // single pixel all four have length 0, so nothing shows.
-  bool OnePixel() const { return Right - Left == 1 && Bottom - Top == 1; }
 };
 
 TBox Ordered(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
@@ -170,7 +169,7 @@ void TRasterImage::Line(TPoint from, TPoint to, TColor pen) {
 void TRasterImage::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                              TColor pen, TColor brush) {
   const TBox box = Ordered(left, top, right, bottom);
-  if (box.Empty() || box.OnePixel()) return;
+  if (box.Empty()) return;
   const TRaster raster{FBits.data(), FWidth, FHeight};
   const std::uint32_t outline = PixelOf(pen);
   const auto [l, t, r, b] = box;

@@ -18,8 +18,8 @@ namespace ui {
 //              but for their end points. A line to its own start draws nothing.
 //   Rectangle: columns left..right-1 and rows top..bottom-1: a one-pixel outline in the pen
 //              colour, the inside in the brush colour. Swapped corners are put in order first; a
-//              figure with no column or no row draws nothing, and so does one of a single pixel
-//              (GDI's outline around it is four lines of length 0).
+//              figure with no column or no row draws nothing. A single pixel takes the pen
+//              colour (Wine's GDI draws nothing there; no program draws one).
 //   Fill:      the same area as Rectangle, all in one colour, without an outline.
 class TRasterImage {
  public:

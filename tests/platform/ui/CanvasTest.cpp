@@ -332,9 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"inside", {3, 2, 12, 9}, {3, 2, 12, 9}},
         RectangleCase{"one column: all outline", {5, 4, 6, 10}, {5, 4, 6, 10}},
         RectangleCase{"one row", {5, 4, 11, 5}, {5, 4, 11, 5}},
-        // GDI's outline around one pixel is four lines of length 0
-        RectangleCase{"one pixel: nothing", {5, 4, 6, 5}, kNothing},
-        RectangleCase{"one pixel, swapped: nothing", {6, 5, 5, 4}, kNothing},
+        RectangleCase{"one pixel: all outline", {5, 4, 6, 5}, {5, 4, 6, 5}},
+        RectangleCase{"one pixel, swapped", {6, 5, 5, 4}, {5, 4, 6, 5}},
         RectangleCase{"one by two", {5, 4, 6, 6}, {5, 4, 6, 6}},
         RectangleCase{"two by one", {5, 4, 7, 5}, {5, 4, 7, 5}},
         RectangleCase{"two by two: no inside", {5, 4, 7, 6}, {5, 4, 7, 6}},
