@@ -7,7 +7,7 @@
 namespace com {
 
 HRESULT StringFromCLSID(const TGUID& clsid, char16_t** text) noexcept {
-  // The system's own would write through it.
+  // Refused here, because the system's own StringFromCLSID would write through it.
   if (text == nullptr) return E_POINTER;
   *text = nullptr;
   if (const HRESULT fault = PendingFault(TFaultSite::TextConversion); Failed(fault)) [[unlikely]]
@@ -17,7 +17,7 @@ HRESULT StringFromCLSID(const TGUID& clsid, char16_t** text) noexcept {
     return E_OUTOFMEMORY;
   const HRESULT status = system::StringFromCLSID(clsid, text);
   if (Failed(status)) [[unlikely]] {
-    *text = nullptr;
+    *text = nullptr;  // whatever the system left there, there is nothing to release
     return status;
   }
   task_memory_detail::CountHandedOut();
