@@ -46,7 +46,8 @@ inline ::testing::AssertionResult ImageIs(const TCanvas& canvas,
 }
 
 // The window is the fixed-size dialog the programs' layouts describe: its caption and client
-// size, system menu and close box only, the button-face colour and the 11-pixel font, centred.
+// size, system menu and close box only, the button-face colour and the 11-pixel font, centred on
+// the work area as a whole, frame included.
 inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::int32_t width, std::int32_t height) {
   const TWindowFacts facts = FactsOf(form);
   EXPECT_EQ(facts.Title, title);
@@ -60,8 +61,8 @@ inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::
   EXPECT_FALSE(facts.ContextHelpButton);
   EXPECT_EQ(facts.FontPixelSize, 11);
   EXPECT_EQ(facts.Color, ColorToRGB(clBtnFace));
-  EXPECT_NEAR(facts.Left + facts.ClientWidth / 2, facts.ScreenWidth / 2, 1);
-  EXPECT_NEAR(facts.Top + facts.ClientHeight / 2, facts.ScreenHeight / 2, 1);
+  EXPECT_NEAR(facts.Left + facts.Width / 2, facts.ScreenWidth / 2, 1);
+  EXPECT_NEAR(facts.Top + facts.Height / 2, facts.ScreenHeight / 2, 1);
 }
 
 // Every line of a memo's line list.

@@ -51,8 +51,10 @@ struct TWindowFacts {
   bool MinimizeButton = false;
   bool MaximizeButton = false;
   bool ContextHelpButton = false;
-  std::int32_t Left = 0;
+  std::int32_t Left = 0;  // the whole window, frame included, from the work area's corner
   std::int32_t Top = 0;
+  std::int32_t Width = 0;  // the whole window, frame included
+  std::int32_t Height = 0;
   std::int32_t ScreenWidth = 0;
   std::int32_t ScreenHeight = 0;
   std::string FontFamily;

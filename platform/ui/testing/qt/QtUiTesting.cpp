@@ -134,6 +134,8 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.ContextHelpButton = flags.testFlag(Qt::WindowContextHelpButtonHint);
   facts.Left = w.x();
   facts.Top = w.y();
+  facts.Width = w.frameGeometry().width();
+  facts.Height = w.frameGeometry().height();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     facts.ScreenWidth = screen->availableGeometry().width();
     facts.ScreenHeight = screen->availableGeometry().height();
