@@ -31,6 +31,59 @@ Handle Cached(std::vector<std::pair<COLORREF, Handle>>& cache, COLORREF color, H
   return made;
 }
 
+// GDI on Wine draws a line wrongly once its ends lie 2^29 or more apart; within this range of
+// coordinates it draws every line exactly.
+constexpr std::int64_t kGdiSafeCoordinate = std::int64_t{1} << 26;
+
+bool GdiDrawsExactly(TPoint from, TPoint to) {
+  for (const std::int64_t v : {from.X, from.Y, to.X, to.Y})
+    if (v < -kGdiSafeCoordinate || v > kGdiSafeCoordinate) return false;
+  return true;
+}
+
+// The line as GDI draws it, for lines GDI cannot take: along the longer axis every pixel from the
+// start up to, not including, the end; the other coordinate the exact line's rounded to nearest,
+// and midway between two pixels the smaller one. Only the steps that fall inside the image are
+// visited.
+void PlotLine(TCanvas::TNative& image, TPoint from, TPoint to, COLORREF color) {
+  const std::int64_t dx = std::int64_t{to.X} - from.X;
+  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+  if ((dx == 0 && dy == 0) || image.Bits() == nullptr) return;
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const std::int64_t majorStart = xMajor ? from.X : from.Y;
+  const std::int64_t minorStart = xMajor ? from.Y : from.X;
+  const std::int64_t dMajor = xMajor ? dx : dy;
+  const std::int64_t dMinor = xMajor ? dy : dx;
+  const std::int64_t n = dMajor < 0 ? -dMajor : dMajor;
+  const std::int64_t d = dMinor < 0 ? -dMinor : dMinor;
+  const int majorSign = dMajor < 0 ? -1 : 1;
+  const int minorSign = dMinor < 0 ? -1 : 1;
+  const std::int64_t majorExtent = xMajor ? image.Width() : image.Height();
+  const std::int64_t minorExtent = xMajor ? image.Height() : image.Width();
+  // The steps t in [first, last) whose major coordinate majorStart + majorSign * t is in the image.
+  const std::int64_t lowT = majorSign > 0 ? -majorStart : majorStart - (majorExtent - 1);
+  const std::int64_t highT = majorSign > 0 ? majorExtent - majorStart : majorStart + 1;
+  const std::int64_t first = std::max<std::int64_t>(lowT, 0);
+  const std::int64_t last = std::min<std::int64_t>(highT, n);
+  const std::uint32_t word = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+  GdiFlush();
+  for (std::int64_t t = first; t < last; ++t) {
+    // Both factors are below 2^32, so the product fits 64 unsigned bits, and so does twice the
+    // remainder.
+    const std::uint64_t product = static_cast<std::uint64_t>(t) * static_cast<std::uint64_t>(d);
+    const std::uint64_t span = static_cast<std::uint64_t>(n);
+    const std::uint64_t twice = 2 * (product % span);
+    const bool up = twice > span || (twice == span && minorSign < 0);
+    const std::int64_t offset = static_cast<std::int64_t>(product / span) + (up ? 1 : 0);
+    const std::int64_t minor = minorStart + minorSign * offset;
+    if (minor < 0 || minor >= minorExtent) continue;
+    const std::int64_t major = majorStart + majorSign * t;
+    const std::int64_t x = xMajor ? major : minor;
+    const std::int64_t y = xMajor ? minor : major;
+    image.Bits()[static_cast<std::size_t>(y * image.Width() + x)] = word;
+  }
+}
+
 }  // namespace
 
 TCanvas::TNative::TNative() : FDc(CreateCompatibleDC(nullptr)) {
@@ -103,13 +156,27 @@ void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  FNative->SelectPen(ToColorRef(Pen.Color));
-  MoveToEx(FNative->Dc(), FPenPos.X, FPenPos.Y, nullptr);
-  ::LineTo(FNative->Dc(), x, y);
-  FPenPos = {x, y};
+  const TPoint to{x, y};
+  if (GdiDrawsExactly(FPenPos, to)) {
+    FNative->SelectPen(ToColorRef(Pen.Color));
+    MoveToEx(FNative->Dc(), FPenPos.X, FPenPos.Y, nullptr);
+    ::LineTo(FNative->Dc(), x, y);
+  } else {
+    PlotLine(*FNative, FPenPos, to, ToColorRef(Pen.Color));
+    MoveToEx(FNative->Dc(), x, y, nullptr);
+  }
+  FPenPos = to;
 }
 
 void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  // GDI draws nothing for a figure of one pixel; its outline is all of it.
+  if (std::int64_t{right} - left == 1 || std::int64_t{left} - right == 1) {
+    if (std::int64_t{bottom} - top == 1 || std::int64_t{top} - bottom == 1) {
+      const RECT r{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+      ::FillRect(FNative->Dc(), &r, FNative->Brush(ToColorRef(Pen.Color)));
+      return;
+    }
+  }
   FNative->SelectPen(ToColorRef(Pen.Color));
   FNative->SelectBrush(ToColorRef(Brush.Color));
   ::Rectangle(FNative->Dc(), left, top, right, bottom);

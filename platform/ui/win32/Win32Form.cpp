@@ -101,6 +101,7 @@ LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                FBackground != nullptr ? FBackground : GetSysColorBrush(COLOR_BTNFACE));
       return 1;
     }
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(FFont);
     case WM_COMMAND: {
       // A button's click; the dialog keys' IDOK and IDCANCEL name no control of ours.
       if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {

@@ -55,12 +55,25 @@ LPARAM KeyData(UINT key, bool up, bool alt) {
   return data;
 }
 
-// A key pressed and released on `window`: the down and up messages, then the loop until idle.
+// Runs the loop step for the posted messages, and what they post in turn, but not for the paints
+// they ask for: those come when the test processes events, as they come after the input for a user.
+void DeliverPosted() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    HandleLoopMessage(message);
+  }
+}
+
+// A key pressed and released on `window`: the down and up messages, delivered.
 void Stroke(HWND window, UINT key, std::initializer_list<int> held = {}, bool alt = false) {
   THeldKeys keys(held);
   PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt));
   PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, KeyData(key, true, alt));
-  ProcessEvents();
+  DeliverPosted();
 }
 
 UINT VirtualKey(TKey key) {
@@ -144,7 +157,7 @@ void ClickWithMouse(TButton& button) {
   const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
   PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageW(window, WM_LBUTTONUP, 0, at);
-  ProcessEvents();
+  DeliverPosted();
 }
 
 void PressKey(TControl& target, TKey key) {
