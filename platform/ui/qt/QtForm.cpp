@@ -97,8 +97,11 @@ void TForm::Show() {
   QWidget& window = FNative->Window();
   if (FProperties.Position == TPosition::poScreenCenter) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      // The whole window, frame included, as far as the platform knows the frame before showing.
+      window.winId();
       const QRect area = screen->availableGeometry();
-      window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
+      const QSize outer = window.frameGeometry().size();
+      window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
     }
   }
   window.show();

@@ -132,13 +132,17 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.MinimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint);
   facts.MaximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint);
   facts.ContextHelpButton = flags.testFlag(Qt::WindowContextHelpButtonHint);
-  facts.Left = w.x();
-  facts.Top = w.y();
-  facts.Width = w.frameGeometry().width();
-  facts.Height = w.frameGeometry().height();
+  const QRect outer = w.frameGeometry();
+  facts.Left = outer.x();
+  facts.Top = outer.y();
+  facts.Width = outer.width();
+  facts.Height = outer.height();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    facts.ScreenWidth = screen->availableGeometry().width();
-    facts.ScreenHeight = screen->availableGeometry().height();
+    const QRect area = screen->availableGeometry();
+    facts.Left -= area.x();
+    facts.Top -= area.y();
+    facts.ScreenWidth = area.width();
+    facts.ScreenHeight = area.height();
   }
   facts.FontFamily = QFontInfo(w.font()).family().toStdString();
   facts.FontPixelSize = w.font().pixelSize();
