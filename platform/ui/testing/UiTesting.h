@@ -55,6 +55,7 @@ struct TWindowFacts {
   bool MinimizeButton = false;
   bool MaximizeButton = false;
   bool ContextHelpButton = false;
+  // Positions from the corner of the screen's work area.
   std::int32_t Left = 0;  // of the client area
   std::int32_t Top = 0;
   // The whole window, with the frame the window manager puts around it: the client area where

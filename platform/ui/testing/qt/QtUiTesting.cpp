@@ -157,8 +157,13 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.FrameWidth = frame.width();
   facts.FrameHeight = frame.height();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    facts.ScreenWidth = screen->availableGeometry().width();
-    facts.ScreenHeight = screen->availableGeometry().height();
+    const QRect area = screen->availableGeometry();
+    facts.Left -= area.x();
+    facts.Top -= area.y();
+    facts.FrameLeft -= area.x();
+    facts.FrameTop -= area.y();
+    facts.ScreenWidth = area.width();
+    facts.ScreenHeight = area.height();
   }
   facts.FontFamily = QFontInfo(w.font()).family().toStdString();
   facts.FontPixelSize = w.font().pixelSize();
