@@ -10,6 +10,7 @@
 #include "com/TaskMemory.h"
 #include "runtime/Unknown.h"
 #include "tests/platform/com/GuidTextCases.h"
+#include "tests/platform/com/PerSystem.h"
 
 namespace tavrel {
 namespace {
@@ -51,12 +52,13 @@ void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Name; }
 
 const TFailureCase kFailureCases[] = {
     {"ConversionOutOfMemory", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
-     "OLE error 8007000E"},
+     com_test::PerSystem("OLE error 8007000E", "Out of memory")},
     // the code is passed on as it came, not mapped to one of the library's own
     {"ConversionOtherStatus", com::TFaultSite::TextConversion, static_cast<runtime::HRESULT>(0x800401F3u),
      static_cast<runtime::HRESULT>(0x800401F3u), "OLE error 800401F3"},
     // the library cannot get a buffer for the text
-    {"NoBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY, "OLE error 8007000E"},
+    {"NoBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
+     com_test::PerSystem("OLE error 8007000E", "Out of memory")},
 };
 
 class GuidToTextFailure : public GuidToTextTest, public ::testing::WithParamInterface<TFailureCase> {};

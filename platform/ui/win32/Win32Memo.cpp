@@ -12,6 +12,21 @@ WNDPROC editProc = nullptr;
 
 bool ControlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
+// The clipboard's text with its line ends as the control's own, so that a pasted line break is
+// one the line list counts; the EDIT pastes a lone LF, a CR or U+2028 as characters.
+void PasteWithControlBreaks(HWND edit) {
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit)) return;
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = WithOnlyControlBreaks(chars);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 // The text box's own keys on top of the EDIT control's.
 LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -26,7 +41,15 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       break;
     case WM_CHAR:
       if (wParam == 0x1B || (wParam == 0x01 && ControlDown())) return 0;
+      // A line or paragraph separator from an input method ends the line as Enter does.
+      if (wParam == 0x2028 || wParam == 0x2029) {
+        SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));
+        return 0;
+      }
       break;
+    case WM_PASTE:
+      PasteWithControlBreaks(window);
+      return 0;
     default:
       break;
   }

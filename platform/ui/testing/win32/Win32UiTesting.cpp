@@ -68,18 +68,23 @@ void DeliverPosted() {
   }
 }
 
-// A key pressed and released on `window`: the down and up messages, delivered.
-void Stroke(HWND window, UINT key, std::initializer_list<int> held = {}, bool alt = false) {
+// A key pressed and released on `window`: the down and up messages, delivered. An extended key
+// is one of the keypad's doubles, such as its Enter.
+void Stroke(HWND window, UINT key, std::initializer_list<int> held = {}, bool alt = false, bool extended = false) {
   THeldKeys keys(held);
-  PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt));
-  PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, KeyData(key, true, alt));
+  const LPARAM extendedBit = extended ? LPARAM{1} << 24 : 0;
+  PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt) | extendedBit);
+  PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, KeyData(key, true, alt) | extendedBit);
   DeliverPosted();
 }
 
 UINT VirtualKey(TKey key) {
   switch (key) {
     case TKey::Space: return VK_SPACE;
-    case TKey::Enter: return VK_RETURN;
+    case TKey::Enter:
+    case TKey::ShiftEnter:
+    case TKey::KeypadEnter:
+    case TKey::ShiftKeypadEnter: return VK_RETURN;
     case TKey::Tab:
     case TKey::BackTab: return VK_TAB;
     case TKey::End: return VK_END;
@@ -161,10 +166,27 @@ void ClickWithMouse(TButton& button) {
 }
 
 void PressKey(TControl& target, TKey key) {
-  if (key == TKey::BackTab)
-    Stroke(WindowOf(target), VK_TAB, {VK_SHIFT, VK_LSHIFT});
+  const bool shift = key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
+  const bool keypad = key == TKey::KeypadEnter || key == TKey::ShiftKeypadEnter;
+  if (shift)
+    Stroke(WindowOf(target), VirtualKey(key), {VK_SHIFT, VK_LSHIFT}, false, keypad);
   else
-    Stroke(WindowOf(target), VirtualKey(key));
+    Stroke(WindowOf(target), VirtualKey(key), {}, false, keypad);
+}
+
+void Paste(TMemo& memo, const std::string& text) {
+  const std::wstring wide = WideText(text);
+  if (OpenClipboard(WindowOf(memo))) {
+    EmptyClipboard();
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+      std::memcpy(GlobalLock(block), wide.c_str(), bytes);
+      GlobalUnlock(block);
+      if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
+    }
+    CloseClipboard();
+  }
+  Stroke(WindowOf(memo), 'V', {VK_CONTROL, VK_LCONTROL});
 }
 
 void PressAccelerator(TForm& form, char letter) {
