@@ -20,8 +20,7 @@ PELLIT=${1:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox}
 CASE=${2:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox}
 e2e_begin "pellit-$CASE"
 
-# Qt's default palette (the test unsets every theme and style): button face, dark, light.
-FACE=EFEFEF SHADOW=9F9F9F HIGHLIGHT=FFFFFF BLACK=000000 BLUE=0000FF
+BLACK=000000 BLUE=0000FF
 BOX_X=128 BOX_Y=16 BOX_SIZE=273
 BEVEL_X=120 BEVEL_Y=8 BEVEL_SIZE=289
 BUTTON_X=8 BUTTON_W=89 BUTTON_H=25
@@ -204,6 +203,12 @@ check_only_face() {
     "$(colours_in $BOX_X $BOX_Y $BOX_SIZE $BOX_SIZE | one_line)"
 }
 
+# The button face, shadow and highlight colours are the realisation's: known once it runs.
+start_pellit() {
+  start_program "$PELLIT" "Graphics Demo"
+  FACE=$FACE_COLOUR SHADOW=$SHADOW_COLOUR HIGHLIGHT=$HIGHLIGHT_COLOUR
+}
+
 close_and_check_exit() {
   close_window
   wait_exit
@@ -215,7 +220,7 @@ close_and_check_exit() {
 # A fresh run through every button, by mouse or by accelerator.
 case_presses() {
   start_xvfb
-  start_program "$PELLIT" "Graphics Demo"
+  start_pellit
   check_window_geometry 421 307
   STEP=start
   screenshot "pellit-$CASE-start" >/dev/null
@@ -265,7 +270,7 @@ case_presses() {
 # square made last shows that exactly three marks were made before it.
 case_quick() {
   start_xvfb
-  start_program "$PELLIT" "Graphics Demo"
+  start_pellit
   E2E_KEY_DELAY=30
   key alt+m alt+m alt+m
   apply NewMark; apply NewMark; apply NewMark
@@ -297,7 +302,7 @@ case_quick() {
 case_wm() {
   start_xvfb
   start_wm "$1"
-  start_program "$PELLIT" "Graphics Demo"
+  start_pellit
   check_window_geometry 421 307
   press_by_mouse NewSquare
   press_by_key NewMark

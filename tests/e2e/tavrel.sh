@@ -95,7 +95,10 @@ case_wm() {
   check_window_geometry 365 209
   # The program's own icon for the title bar and the task switcher; Qt hands the window manager
   # the embedded sizes up to 64 px.
-  check "window icon sizes" "16x16 32x32 64x64" \
+  local sizes="16x16 32x32 64x64"
+  # Wine hands the window manager the small and the large Windows icon.
+  [ "$REALISATION" == win32 ] && sizes="16x16 32x32"
+  check "window icon sizes" "$sizes" \
     "$(xprop -id "$WID" -notype _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ' | sed 's/ $//')"
   press_by_mouse
   read_box

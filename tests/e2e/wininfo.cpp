@@ -1,0 +1,54 @@
+// Small Windows helper for the end-to-end tests under Wine, for what the X server cannot tell:
+//   e2e_wininfo TITLE   prints two lines about the visible top-level window titled exactly TITLE:
+//                         client DX DY WIDTH HEIGHT   the client area's offset from the window's
+//                                                     top-left corner, frame included, and its size
+//                         colours FACE SHADOW HIGHLIGHT   the system's button colours as RRGGBB
+// It runs in the program's own Wine prefix, so it sees the program's windows and colours. Exit 1
+// when there is no such window.
+
+#include "winapi/WinApi.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void PrintColour(int index) {
+  const COLORREF colour = GetSysColor(index);
+  std::printf(" %02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+std::wstring Wide(const char* text) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
+  wide.resize(wide.size() - 1);
+  return wide;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: e2e_wininfo TITLE\n");
+    return 2;
+  }
+  const HWND window = FindWindowW(nullptr, Wide(argv[1]).c_str());
+  if (window == nullptr || !IsWindowVisible(window)) {
+    std::fprintf(stderr, "e2e_wininfo: no visible window titled '%s'\n", argv[1]);
+    return 1;
+  }
+  RECT outer{};
+  RECT client{};
+  POINT origin{0, 0};
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  ClientToScreen(window, &origin);
+  std::printf("client %ld %ld %ld %ld\n", origin.x - outer.left, origin.y - outer.top, client.right, client.bottom);
+  std::printf("colours");
+  PrintColour(COLOR_BTNFACE);
+  PrintColour(COLOR_BTNSHADOW);
+  PrintColour(COLOR_BTNHIGHLIGHT);
+  std::printf("\n");
+  return 0;
+}
