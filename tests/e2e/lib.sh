@@ -36,6 +36,8 @@
 #   check_window_geometry W H   checks the client size WxH, fixed by the size hints, and the whole
 #                               window, frame and all, centred on the screen
 #   close_window                ask the window to close, as a window manager's close box does
+#   close_box                   click the close box of Wine's own caption where Wine draws the
+#                               frame itself (no window manager); elsewhere close_window
 #   wait_exit [SECONDS]         wait for the program to end; sets EXIT_CODE
 #   check DESC EXPECTED ACTUAL  compare and report; a failure is counted and the test goes on
 #   check_file DESC EXPECTED_FILE ACTUAL_FILE   the same for whole files, with a diff
@@ -258,6 +260,7 @@ _read_wine_window() {
     die "e2e_wininfo found no window titled '$1'"
   client=$(sed -n 's/^client //p' <<<"$info")
   colours=$(sed -n 's/^colours //p' <<<"$info")
+  read -r WINE_CLOSE_X WINE_CLOSE_Y <<<"$(sed -n 's/^close //p' <<<"$info")"
   read -r WINE_CLIENT_DX WINE_CLIENT_DY WINE_CLIENT_W WINE_CLIENT_H <<<"$client"
   read -r FACE_COLOUR SHADOW_COLOUR HIGHLIGHT_COLOUR <<<"$colours"
   [ -n "$WINE_CLIENT_H" ] && [ -n "$HIGHLIGHT_COLOUR" ] || die "e2e_wininfo told nothing usable: $info"
@@ -433,6 +436,15 @@ screen_size() {
 
 close_window() {
   "$E2E_XCLIENT" close "$WID" || die "could not send the close request to window $WID"
+}
+
+close_box() {
+  if [ "$CLIENT_DX$CLIENT_DY" == 00 ]; then
+    close_window
+    return
+  fi
+  [ "${WINE_CLOSE_X:-none}" != none ] || die "the window's caption has no close box"
+  xdotool mousemove --window "$WID" "$WINE_CLOSE_X" "$WINE_CLOSE_Y" click 1
 }
 
 wait_exit() {

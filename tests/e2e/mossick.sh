@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Mossick's real window in a real X server.
 #   mossick.sh MOSSICK mouse      the five buttons by mouse: transcripts, repeats, typed text,
-#                                 size, place, colours, exit code after a close request
+#                                 size, place, colours, exit code after a click on the close box
 #   mossick.sh MOSSICK keyboard   the tab order, and buttons pressed with Space
 #   mossick.sh MOSSICK wm         under a window manager (jwm): size and place, frame and all;
 #                                 Alt+F4 ends the program with code 0
@@ -110,8 +110,9 @@ check_layout_pixels() {
   check "right margin of the log is white" FFFFFF "$(colours_in $((MEMO_X + MEMO_W - 5)) $((MEMO_Y + 2)) 3 $((MEMO_H - 4)) | tr '\n' ' ' | sed 's/ $//')"
 }
 
+# By the close box (the argument "box"), or by the close request a window manager sends.
 close_and_check_exit() {
-  close_window
+  if [ "${1:-}" == box ]; then close_box; else close_window; fi
   wait_exit
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
@@ -144,7 +145,7 @@ case_mouse() {
   expect_click AsObject
   check_log "text typed into the log is kept and the lines follow it"
 
-  close_and_check_exit
+  close_and_check_exit box
 }
 
 case_keyboard() {

@@ -2,7 +2,7 @@
 # Pellit's real window in a real X server.
 #   pellit.sh PELLIT mouse   a fresh run with every button clicked: the shapes' pixels after each
 #                            step, nudges, Grow, Clear, size and place, the bevel, exit code after
-#                            a close request
+#                            a click on the close box
 #   pellit.sh PELLIT keys    the same run with every button pressed by its Alt+letter
 #   pellit.sh PELLIT quick   accelerators sent in quick bursts: each press acts once and at once;
 #                            a mark nudged past the top edge is clipped to the paint box
@@ -209,8 +209,9 @@ start_pellit() {
   FACE=$FACE_COLOUR SHADOW=$SHADOW_COLOUR HIGHLIGHT=$HIGHLIGHT_COLOUR
 }
 
+# By the close box (the argument "box"), or by the close request a window manager sends.
 close_and_check_exit() {
-  close_window
+  if [ "${1:-}" == box ]; then close_box; else close_window; fi
   wait_exit
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
@@ -263,7 +264,7 @@ case_presses() {
   check "the square after Clear is not the fresh run's first" yes \
     "$([ "$(shapes_text)" != "square 50 182 40 40" ] && [ "$(pixel $((BOX_X + 50)) $((BOX_Y + 182)))" != "$BLACK" ] && echo yes)"
 
-  close_and_check_exit
+  if [ "$CASE" == mouse ]; then close_and_check_exit box; else close_and_check_exit; fi
 }
 
 # Bursts of accelerators 30 ms apart: every press acts once, before the next event is read. The

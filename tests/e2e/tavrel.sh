@@ -2,7 +2,8 @@
 # Tavrel's real window in a real X server.
 #   tavrel.sh TAVREL presses   the button by Space, Enter and mouse: the box read back line by
 #                              line, a line typed without Enter, a line ended by Shift+Enter,
-#                              size and place, a screenshot, exit code after a close request
+#                              size and place, a screenshot, exit code after a click on the
+#                              close box
 #   tavrel.sh TAVREL wm        under a window manager (jwm): size and place, frame and all; Alt+F4
 #                              ends the program with code 0
 #   tavrel.sh TAVREL openbox   the same under openbox
@@ -83,7 +84,7 @@ case_presses() {
   printf '%s\ntyped\n%s\n%s\n' "$before" "$last" "$after" >"$E2E_TMP/expected.txt"
   check_file "a line ended by Shift+Enter, then the GUID and a break" "$E2E_TMP/expected.txt" "$BOX"
 
-  close_window
+  close_box
   wait_exit
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }

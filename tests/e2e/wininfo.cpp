@@ -3,6 +3,9 @@
 //                         client DX DY WIDTH HEIGHT   the client area's offset from the window's
 //                                                     top-left corner, frame included, and its size
 //                         colours FACE SHADOW HIGHLIGHT   the system's button colours as RRGGBB
+//                         close X Y                   the middle of the caption's close box, from
+//                                                     the window's top-left corner ("close none"
+//                                                     when the window has none)
 // It runs in the program's own Wine prefix, so it sees the program's windows and colours. Exit 1
 // when there is no such window.
 
@@ -24,6 +27,23 @@ std::wstring Wide(const char* text) {
   MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
   wide.resize(wide.size() - 1);
   return wide;
+}
+
+// The close box is where the window itself says a click closes it, along the caption's middle.
+void PrintCloseBox(HWND window, const RECT& outer, LONG captionBottom) {
+  const LONG y = (outer.top + captionBottom) / 2;
+  LONG first = -1;
+  LONG last = -1;
+  for (LONG x = outer.left; x < outer.right; ++x) {
+    const LRESULT hit = SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+    if (hit != HTCLOSE) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  if (first < 0)
+    std::printf("close none\n");
+  else
+    std::printf("close %ld %ld\n", (first + last) / 2 - outer.left, y - outer.top);
 }
 
 }  // namespace
@@ -50,5 +70,6 @@ int main(int argc, char* argv[]) {
   PrintColour(COLOR_BTNSHADOW);
   PrintColour(COLOR_BTNHIGHLIGHT);
   std::printf("\n");
+  PrintCloseBox(window, outer, origin.y);
   return 0;
 }
