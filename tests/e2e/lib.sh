@@ -12,11 +12,6 @@
 #   sync_program                return once the program has handled all input sent so far and
 #                               painted what it changed (call before reading the screen)
 #   click X Y                   left click at window coordinates
-#
-# Window coordinates are the client area's, and so are the pixels read: under Wine without a window
-# manager the X window is the whole Win32 window, Wine's own caption and frame included, and the
-# client area lies inside it at CLIENT_DX, CLIENT_DY (both 0 elsewhere). Screenshots saved as
-# artifacts show the whole X window.
 #   key KEYS...                 xdotool key names to the focused window ("space", "alt+s", "Tab");
 #                               our buttons act on their Alt+letter at once, once per press
 #   type_text TEXT              type TEXT into the focused control
@@ -43,6 +38,11 @@
 #   check_file DESC EXPECTED_FILE ACTUAL_FILE   the same for whole files, with a diff
 #   die MESSAGE                 report and stop the test at once
 #   e2e_end                     print the summary and exit 0 only when every check passed
+#
+# Window coordinates are the client area's, and so are the pixels read: under Wine without a window
+# manager the X window is the whole Win32 window, Wine's own caption and frame included, and the
+# client area lies inside it at CLIENT_DX, CLIENT_DY (both 0 elsewhere). Screenshots saved as
+# artifacts show the whole X window.
 #
 # Environment: E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
 # screenshots go; default ./artifacts/e2e), E2E_DEADLINE (seconds before the whole test is
@@ -234,11 +234,14 @@ _is_windows_program() { [[ $1 == *.exe ]]; }
 _start_wine_program() {
   [ -n "${E2E_WINE_PREFIX:-}" ] || die "E2E_WINE_PREFIX must name the Wine prefix to copy for $1"
   [ -n "${E2E_WININFO:-}" ] && [ -f "$E2E_WININFO" ] || die "E2E_WININFO must name the e2e_wininfo.exe helper"
-  "$_E2E_LIB_DIR/../../cmake/wine-run" "$E2E_WINE_PREFIX" --prepare || die "could not make the prefix $E2E_WINE_PREFIX"
+  "$_E2E_LIB_DIR/../../cmake/wine-run" "$E2E_WINE_PREFIX" --prepare ||
+    die "could not make the prefix $E2E_WINE_PREFIX"
   WINE_PREFIX_COPY=$E2E_TMP/wine-prefix
-  cp -a "$(realpath "$E2E_WINE_PREFIX")" "$WINE_PREFIX_COPY" || die "could not copy the prefix $E2E_WINE_PREFIX"
+  cp -a "$(realpath "$E2E_WINE_PREFIX")" "$WINE_PREFIX_COPY" ||
+    die "could not copy the prefix $E2E_WINE_PREFIX"
   # Without a window manager, Wine manages its windows itself: no wait for one on closing.
-  [ -n "$WM_PID" ] || printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$WINE_PREFIX_COPY/user.reg"
+  [ -n "$WM_PID" ] ||
+    printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$WINE_PREFIX_COPY/user.reg"
   export WINEPREFIX=$WINE_PREFIX_COPY WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   # wine64 becomes the program's process: its id and exit code are the program's.
   /usr/lib/wine/wine64 "$@" >"$E2E_TMP/program.log" 2>&1 </dev/null &
@@ -298,6 +301,8 @@ start_program() {
   _e2e_log "window '$title' is $WID (pid $PROGRAM_PID)"
 }
 
+# Wine answers the ping as Qt does: its thread reads X events only once it has emptied its message
+# queue, painted and flushed the window to the X server.
 sync_program() {
   "$E2E_XCLIENT" ping "$WID" 15000 || die "the program did not answer within 15 s"
 }
@@ -348,7 +353,8 @@ screenshot() {
   [ "$CLIENT_DX$CLIENT_DY" == 00 ] || whole=$E2E_TMP/$1.window.png
   xwd -id "$WID" -silent | /usr/bin/convert xwd:- "$whole" || die "screenshot of window $WID failed"
   if [ "$whole" != "$SHOT" ]; then
-    /usr/bin/convert "$whole" -crop "${WINE_CLIENT_W}x${WINE_CLIENT_H}+$CLIENT_DX+$CLIENT_DY" +repage "$SHOT" ||
+    local area="${WINE_CLIENT_W}x${WINE_CLIENT_H}+$CLIENT_DX+$CLIENT_DY"
+    /usr/bin/convert "$whole" -crop "$area" +repage "$SHOT" ||
       die "could not cut the client area out of $whole"
   fi
   # Raw RGB bytes as well: reading a pixel is then a seek, not another ImageMagick run.

@@ -64,7 +64,8 @@ int main(int argc, char* argv[]) {
   GetWindowRect(window, &outer);
   GetClientRect(window, &client);
   ClientToScreen(window, &origin);
-  std::printf("client %ld %ld %ld %ld\n", origin.x - outer.left, origin.y - outer.top, client.right, client.bottom);
+  std::printf("client %ld %ld %ld %ld\n", origin.x - outer.left, origin.y - outer.top, client.right,
+              client.bottom);
   std::printf("colours");
   PrintColour(COLOR_BTNFACE);
   PrintColour(COLOR_BTNSHADOW);
