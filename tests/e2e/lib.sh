@@ -255,12 +255,17 @@ _stop_wine() {
   WINE_PREFIX_COPY=
 }
 
+# e2e_wininfo.exe in the program's prefix; its lines end as Windows' do.
+_wininfo() {
+  /usr/lib/wine/wine64 "$E2E_WININFO" "$@" 2>>"$E2E_TMP/wininfo.log" </dev/null | tr -d '\r'
+  return "${PIPESTATUS[0]}"
+}
+
 # What e2e_wininfo.exe tells from inside Wine: where the client area lies in the window, and the
 # system's button colours, which the Win32 realisation draws with.
 _read_wine_window() {
   local info client colours
-  info=$(/usr/lib/wine/wine64 "$E2E_WININFO" "$1" 2>"$E2E_TMP/wininfo.log" </dev/null | tr -d '\r') ||
-    die "e2e_wininfo found no window titled '$1'"
+  info=$(_wininfo "$1") || die "e2e_wininfo found no window titled '$1'"
   client=$(sed -n 's/^client //p' <<<"$info")
   colours=$(sed -n 's/^colours //p' <<<"$info")
   read -r WINE_CLOSE_X WINE_CLOSE_Y <<<"$(sed -n 's/^close //p' <<<"$info")"
@@ -321,7 +326,28 @@ type_text() {
 
 _clipboard_is() { [ "$(timeout 3 xclip -o -selection clipboard 2>/dev/null)" == "$1" ]; }
 
+# Under Wine a marker of ours in the X clipboard would be copied into the Windows clipboard by
+# Wine's clipboard manager, which may do so only after the program's copy and then undo it. So
+# Windows' own count of clipboard changes shows the copy, and X is read only after it.
+_read_memo_wine() {
+  local before
+  before=$(_wininfo --clipboard-sequence) || die "could not read the clipboard's sequence number"
+  click "$1" "$2"
+  key ctrl+a ctrl+c
+  sync_program
+  if ! _wininfo --clipboard-changed-from "$before" 5000 >/dev/null; then
+    _e2e_log "nothing was copied from the text box at $1,$2"
+    return 1
+  fi
+  # Wine's manager takes the X selection a moment after the copy, and then serves what the Windows
+  # clipboard holds when asked.
+  poll 5 eval 'timeout 3 xclip -o -selection clipboard >"$E2E_TMP/clipboard" 2>/dev/null' ||
+    die "could not read the clipboard"
+  cat "$E2E_TMP/clipboard"
+}
+
 read_memo() {
+  [ "$REALISATION" != win32 ] || { _read_memo_wine "$@"; return; }
   # A marker in the clipboard first, so a copy that never happened cannot pass for an old one.
   local marker="e2e clipboard marker $$ $RANDOM"
   printf '%s' "$marker" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
@@ -330,13 +356,7 @@ read_memo() {
   click "$1" "$2"
   key ctrl+a ctrl+c
   sync_program
-  # Under Wine another process of the prefix serves the clipboard to X, a moment after the copy.
-  _copied() {
-    timeout 3 xclip -o -selection clipboard >"$E2E_TMP/clipboard" 2>/dev/null &&
-      [ "$(cat "$E2E_TMP/clipboard")" != "$marker" ]
-  }
-  poll 5 _copied
-  [ -s "$E2E_TMP/clipboard" ] || die "could not read the clipboard"
+  timeout 3 xclip -o -selection clipboard >"$E2E_TMP/clipboard" 2>/dev/null || die "could not read the clipboard"
   _stop "$CLIPBOARD_PID"
   CLIPBOARD_PID=
   if [ "$(cat "$E2E_TMP/clipboard")" == "$marker" ]; then

@@ -6,12 +6,17 @@
 //                         close X Y                   the middle of the caption's close box, from
 //                                                     the window's top-left corner ("close none"
 //                                                     when the window has none)
-// It runs in the program's own Wine prefix, so it sees the program's windows and colours. Exit 1
-// when there is no such window.
+//   e2e_wininfo --clipboard-sequence            prints the clipboard's sequence number, which
+//                                               every change of its contents moves on
+//   e2e_wininfo --clipboard-changed-from N MS   waits up to MS milliseconds for a sequence number
+//                                               other than N, prints it; exit 1 when none came
+// It runs in the program's own Wine prefix, so it sees the program's windows, colours and
+// clipboard. Exit 1 when there is no such window.
 
 #include "winapi/WinApi.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -46,13 +51,36 @@ void PrintCloseBox(HWND window, const RECT& outer, LONG captionBottom) {
     std::printf("close %ld %ld\n", (first + last) / 2 - outer.left, y - outer.top);
 }
 
+int Usage() {
+  std::fprintf(stderr, "usage: e2e_wininfo TITLE | --clipboard-sequence | --clipboard-changed-from N MS\n");
+  return 2;
+}
+
+int ClipboardChangedFrom(DWORD before, DWORD timeoutMs) {
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  for (;;) {
+    const DWORD now = GetClipboardSequenceNumber();
+    if (now != before) {
+      std::printf("%lu\n", now);
+      return 0;
+    }
+    if (GetTickCount64() >= deadline) return 1;
+    Sleep(20);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: e2e_wininfo TITLE\n");
-    return 2;
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  if (command == "--clipboard-sequence" && argc == 2) {
+    std::printf("%lu\n", GetClipboardSequenceNumber());
+    return 0;
   }
+  if (command == "--clipboard-changed-from" && argc == 4)
+    return ClipboardChangedFrom(std::strtoul(argv[2], nullptr, 10), std::strtoul(argv[3], nullptr, 10));
+  if (argc != 2 || command.starts_with("--")) return Usage();
   const HWND window = FindWindowW(nullptr, Wide(argv[1]).c_str());
   if (window == nullptr || !IsWindowVisible(window)) {
     std::fprintf(stderr, "e2e_wininfo: no visible window titled '%s'\n", argv[1]);
