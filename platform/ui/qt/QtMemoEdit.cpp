@@ -9,12 +9,23 @@ namespace {
 
 bool HasLineSeparator(const QString& text) { return text.contains(QChar::LineSeparator); }
 
+// Alt with a character key is a command (an accelerator, a menu), never typing. Ctrl+Alt is
+// left alone: on some keyboards it is AltGr, which types characters such as @ and {.
+bool IsAltChord(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers chord = e.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+  return chord == Qt::AltModifier && !e.text().isEmpty() && e.text().at(0).isPrint();
+}
+
 // The text box turns "\n" (and CR LF, CR, U+2029) into line breaks of its own.
 QString WithPlainBreaks(QString text) { return text.replace(QChar::LineSeparator, QLatin1Char('\n')); }
 
 }  // namespace
 
 void QtMemoEdit::keyPressEvent(QKeyEvent* e) {
+  if (IsAltChord(*e)) {
+    e->ignore();
+    return;
+  }
   if (!e->matches(QKeySequence::InsertLineSeparator)) {
     QPlainTextEdit::keyPressEvent(e);
     return;

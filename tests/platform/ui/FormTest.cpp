@@ -92,6 +92,18 @@ TEST_F(FormEvents, AcceleratorsPressTheirButtonAtOnceFromAnywhereOncePerPress) {
   EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "") << "the letter reached the memo";
 }
 
+TEST_F(FormEvents, AltWithALetterTypesNothingInTheMemoWhetherAButtonHasItOrNot) {
+  EventsForm->Memo1->SetFocus();
+  ui::testing::TypeText(*EventsForm->Memo1, "x");
+  events.clear();
+  for (char letter : {'z', 'q', 'a', 'x'}) PressAccelerator(*EventsForm, letter);
+  ui::testing::TypeText(*EventsForm->Memo1, "y");
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "xy");
+  EXPECT_EQ(events, std::vector<std::string>{"alpha"}) << "only the letter of a button presses one";
+  EXPECT_EQ(ui::testing::FocusedName(*EventsForm), "Memo1") << "an unused letter moves no focus";
+}
+
 TEST_F(FormEvents, FocusedButtonsArePressedBySpaceAndEnter) {
   events.clear();
   EventsForm->btnPlain->SetFocus();
