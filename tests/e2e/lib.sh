@@ -4,6 +4,8 @@
 #   e2e_begin NAME              temp folder, artifacts folder, clean-up on every exit; call first
 #   start_xvfb [WxH]            own Xvfb on a free display (default 1280x1024); exports DISPLAY
 #   start_wm [jwm|openbox]      a window manager (default jwm) on that display, Alt+F4 bound to close
+#   start_accessibility_bus     a private session bus with the assistive tools' bus on it, for
+#                               programs started after it; Qt then always reports to it
 #   start_program BIN TITLE [ARG...]   start BIN, wait for its visible window titled exactly
 #                               TITLE and give it the focus; sets PROGRAM_PID and WID
 #   sync_program                return once the program has handled all input sent so far and
@@ -45,6 +47,8 @@ XVFB_PID=
 WM_PID=
 CLIPBOARD_PID=
 WATCHDOG_PID=
+SESSION_BUS_PID=
+A11Y_LAUNCHER_PID=
 
 _e2e_log() { printf '[e2e %s] %s\n' "${E2E_NAME:-?}" "$*" >&2; }
 
@@ -107,6 +111,8 @@ _e2e_cleanup() {
   _stop "$PROGRAM_PID"
   _stop "$CLIPBOARD_PID"
   _stop "$WM_PID"
+  _stop "$A11Y_LAUNCHER_PID"
+  _stop "$SESSION_BUS_PID"
   _stop "$XVFB_PID"
   if [ -n "$WATCHDOG_PID" ]; then kill -TERM "$WATCHDOG_PID" 2>/dev/null; wait "$WATCHDOG_PID" 2>/dev/null; fi
   if [ "$status" -ne 0 ] || [ "$E2E_FAILURES" -ne 0 ]; then
@@ -146,7 +152,7 @@ e2e_begin() {
   mkdir -m 700 "$E2E_TMP/xdg"
   export XDG_RUNTIME_DIR=$E2E_TMP/xdg QT_QPA_PLATFORM=xcb
   unset QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
-    QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI XAUTHORITY
+    QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI XAUTHORITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 }
 
 start_xvfb() {
@@ -195,6 +201,27 @@ EOF
   _wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   poll 30 _wm_ready || die "the window manager did not start within 30 s"
   _e2e_log "window manager $wm (pid $WM_PID)"
+}
+
+# Asked without starting it: a call to the bus itself would have the session bus start a second one.
+_a11y_bus_answers() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+start_accessibility_bus() {
+  # The bus's socket goes to the test's own runtime folder, as does the assistive tools' one.
+  dbus-daemon --session --nofork --nosyslog --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 \
+    3>"$E2E_TMP/bus-address" >"$E2E_TMP/session-bus.log" 2>&1 &
+  SESSION_BUS_PID=$!
+  poll 30 grep -q . "$E2E_TMP/bus-address" || die "the session bus did not start within 30 s"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus-address")
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y-bus.log" 2>&1 &
+  A11Y_LAUNCHER_PID=$!
+  poll 30 _a11y_bus_answers || die "the accessibility bus did not start within 30 s"
+  # Qt reports only when a tool asks for it, or when told to always.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  _e2e_log "accessibility bus on $DBUS_SESSION_BUS_ADDRESS (pids $SESSION_BUS_PID, $A11Y_LAUNCHER_PID)"
 }
 
 _find_window() {

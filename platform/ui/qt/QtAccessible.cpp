@@ -11,7 +11,8 @@ constexpr char kRoleProperty[] = "countedAccessibleRole";
 constexpr char kHiddenProperty[] = "countedAccessibleHidden";
 
 bool IsHidden(const QAccessibleInterface* child) {
-  return child != nullptr && child->object() != nullptr && child->object()->property(kHiddenProperty).toBool();
+  const QObject* object = child != nullptr ? child->object() : nullptr;
+  return object != nullptr && object->property(kHiddenProperty).toBool();
 }
 
 class QtAccessibleWidget final : public QAccessibleWidget {

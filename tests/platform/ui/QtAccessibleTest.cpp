@@ -34,7 +34,8 @@ const ui::TFormLayout<TSpokenForm> TSpokenForm::Layout{
     .Properties = {.Caption = "Spoken", .ClientWidth = 300, .ClientHeight = 200},
     .Controls = {
         ui::Bevel(&TSpokenForm::Bevel1, "Bevel1", {100, 8, 90, 90}),
-        ui::PaintBox(&TSpokenForm::PaintBox1, "PaintBox1", {108, 16, 74, 74}, &TSpokenForm::Ignore, "Drawing"),
+        ui::PaintBox(&TSpokenForm::PaintBox1, "PaintBox1", {108, 16, 74, 74}, &TSpokenForm::Ignore,
+                     "Drawing"),
         ui::Button(&TSpokenForm::btnDraw, "btnDraw", {8, 8, 80, 25}, "&Draw it", 0, &TSpokenForm::Ignore),
         ui::Button(&TSpokenForm::btnPlain, "btnPlain", {8, 40, 80, 25}, "Plain", 1, &TSpokenForm::Ignore),
         ui::Memo(&TSpokenForm::Memo1, "Memo1", {200, 8, 90, 90}, 2, "Notes"),
@@ -63,7 +64,8 @@ struct TSpoken {
   std::string Shortcut;
   friend bool operator==(const TSpoken&, const TSpoken&) = default;
   friend std::ostream& operator<<(std::ostream& out, const TSpoken& s) {
-    return out << "{role 0x" << std::hex << s.Role << std::dec << ", '" << s.Name << "', '" << s.Shortcut << "'}";
+    return out << "{role 0x" << std::hex << s.Role << std::dec << ", '" << s.Name << "', '" << s.Shortcut
+               << "'}";
   }
 };
 
