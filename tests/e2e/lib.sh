@@ -2,7 +2,9 @@
 # Source it from a bash test script, then:
 #
 #   e2e_begin NAME              temp folder, artifacts folder, clean-up on every exit; call first
-#   start_xvfb [WxH]            own Xvfb on a free display (default 1280x1024); exports DISPLAY
+#   start_xvfb [WxH] [DPI]      own Xvfb on a free display (default 1280x1024, 96 dpi); exports DISPLAY
+#   set_desktop_dpi DPI         the desktop's font resolution (the X resource Xft.dpi), as a desktop
+#                               sets it for a dense screen; Qt programs started later scale by DPI/96
 #   start_wm [jwm|openbox]      a window manager (default jwm) on that display, Alt+F4 bound to close
 #   start_accessibility_bus     a private session bus with the assistive tools' bus on it, for
 #                               programs started after it; Qt then always reports to it
@@ -25,8 +27,9 @@
 #   frame_extents               sets FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM: the window
 #                               manager's frame around the window, all 0 when none runs
 #   screen_size                 sets SCREEN_W SCREEN_H
-#   check_window_geometry W H   checks the client size WxH, fixed by the size hints, and the whole
-#                               window, frame and all, centred on the screen
+#   check_window_geometry W H [SLACK]   checks the client size WxH, fixed by the size hints, and
+#                               the whole window, frame and all, centred on the screen up to SLACK
+#                               pixels (default 1; a scaled window is placed in larger steps)
 #   close_window                ask the window to close, as a window manager's close box does
 #   wait_exit [SECONDS]         wait for the program to end; sets EXIT_CODE
 #   check DESC EXPECTED ACTUAL  compare and report; a failure is counted and the test goes on
@@ -156,11 +159,11 @@ e2e_begin() {
 }
 
 start_xvfb() {
-  local size=${1:-1280x1024}
+  local size=${1:-1280x1024} dpi=${2:-96}
   # Only the abstract socket: a socket file could be unlinked by another server that is shutting
   # down on the same display number, while an abstract name is released only when its owner ends.
   # No reset when the last client leaves: a client connecting during a reset is refused.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -nolisten unix -noreset \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp -nolisten unix -noreset \
     3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   poll 30 grep -q '^[0-9]' "$E2E_TMP/display" || die "Xvfb did not start within 30 s"
@@ -168,6 +171,11 @@ start_xvfb() {
   # The number comes before the server is ready: a program connecting at once is sometimes refused.
   poll 30 eval 'xdpyinfo >/dev/null 2>&1' || die "Xvfb on $DISPLAY accepts no client within 30 s"
   _e2e_log "Xvfb on $DISPLAY (pid $XVFB_PID)"
+}
+
+set_desktop_dpi() {
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$1")" ||
+    die "could not set the desktop's dpi to $1"
 }
 
 start_wm() {
@@ -334,7 +342,7 @@ frame_extents() {
 }
 
 check_window_geometry() {
-  local width=$1 height=$2
+  local width=$1 height=$2 slack=${3:-1}
   window_geometry
   frame_extents
   screen_size
@@ -349,8 +357,8 @@ check_window_geometry() {
   local outer_w=$((FRAME_LEFT + WIN_W + FRAME_RIGHT)) outer_h=$((FRAME_TOP + WIN_H + FRAME_BOTTOM))
   local dx=$((SCREEN_W - outer_w - 2 * left)) dy=$((SCREEN_H - outer_h - 2 * top))
   local shape="${outer_w}x${outer_h} at $left,$top on a ${SCREEN_W}x${SCREEN_H} screen"
-  check "centred horizontally, frame and all ($shape)" yes "$([ "${dx#-}" -le 1 ] && echo yes || echo no)"
-  check "centred vertically, frame and all ($shape)" yes "$([ "${dy#-}" -le 1 ] && echo yes || echo no)"
+  check "centred horizontally, frame and all ($shape)" yes "$([ "${dx#-}" -le "$slack" ] && echo yes || echo no)"
+  check "centred vertically, frame and all ($shape)" yes "$([ "${dy#-}" -le "$slack" ] && echo yes || echo no)"
 }
 
 screen_size() {

@@ -84,10 +84,12 @@ std::optional<QMargins> AskedFrameMargins(QWidget& window) {
   waited.start();
   do {
     const auto values = Cardinals(c, own, extents, XCB_ATOM_CARDINAL);
-    // Left, right, top, bottom.
+    // Left, right, top, bottom, in the screen's pixels; the window is placed in Qt's own, which
+    // on a scaled screen are larger.
+    const qreal ratio = window.devicePixelRatioF();
+    const auto logical = [ratio](std::uint32_t value) { return qRound(value / ratio); };
     if (values.size() == 4)
-      return QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
-                      static_cast<int>(values[3]));
+      return QMargins(logical(values[0]), logical(values[2]), logical(values[1]), logical(values[3]));
     QThread::msleep(2);
   } while (waited.elapsed() < kAnswerTimeoutMs);
   return std::nullopt;
