@@ -4,6 +4,9 @@ writes beside each PNG (3 bytes a pixel, row by row).
     scaled-pixels.py text-bounds RGB WIDTH X Y W H
         The bounds of the text inside the rectangle: "LEFT TOP RIGHT BOTTOM" (inclusive, in the
         image's pixels) of every dark pixel, or "none".
+    scaled-pixels.py text-lines RGB WIDTH X Y W H
+        The lines of text inside the rectangle: "COUNT RIGHT", the number of bands of rows with
+        dark pixels and the rightmost dark pixel ("0 -1" for none).
     scaled-pixels.py uneven-blocks RGB WIDTH X Y W H
         How many 2x2 blocks of the rectangle (from its top-left corner) hold more than one
         colour: none where an image was only enlarged twofold.
@@ -42,6 +45,17 @@ def text_bounds(image, x, y, w, h):
     return "%d %d %d %d" % (min(xs), min(ys), max(xs), max(ys))
 
 
+def text_lines(image, x, y, w, h):
+    count, right, in_line = 0, -1, False
+    for j in range(y, y + h):
+        row = [i for i in range(x, x + w) if dark(image.at(i, j))]
+        if row and not in_line:
+            count += 1
+        in_line = bool(row)
+        right = max([right] + row)
+    return "%d %d" % (count, right)
+
+
 def uneven_blocks(image, x, y, w, h):
     count = 0
     for j in range(y, y + h - 1, 2):
@@ -76,6 +90,8 @@ def main(argv):
     command = argv[1]
     if command == "text-bounds":
         print(text_bounds(Image(argv[2], argv[3]), *map(int, argv[4:8])))
+    elif command == "text-lines":
+        print(text_lines(Image(argv[2], argv[3]), *map(int, argv[4:8])))
     elif command == "uneven-blocks":
         print(uneven_blocks(Image(argv[2], argv[3]), *map(int, argv[4:8])))
     elif command == "blocks":
