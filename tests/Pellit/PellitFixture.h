@@ -250,8 +250,6 @@ class PellitWindow : public ui::testing::TMainWindowTest<TForm1, Form1> {
     ui::testing::ProcessEvents();
     return Form1->PaintBox1->PaintCount();
   }
-
-  std::int64_t liveBefore = 0;
 };
 
 }  // namespace pellit

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -49,6 +50,9 @@ Qt::Key ToQtKey(TKey key) {
     case TKey::End: return Qt::Key_End;
     case TKey::Home: return Qt::Key_Home;
     case TKey::Left: return Qt::Key_Left;
+    case TKey::Right: return Qt::Key_Right;
+    case TKey::Backspace: return Qt::Key_Backspace;
+    case TKey::Delete: return Qt::Key_Delete;
   }
   return Qt::Key_unknown;
 }
@@ -74,7 +78,14 @@ void Post(std::function<void()> action) {
 
 void ClickWithMouse(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::LeftButton); }
 
-void PressKey(TControl& target, TKey key) { QTest::keyClick(&WidgetOf(target), ToQtKey(key)); }
+void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
+
+void PressKey(TControl& target, TKey key, TModifiers held) {
+  Qt::KeyboardModifiers modifiers;
+  if (held.Shift) modifiers |= Qt::ShiftModifier;
+  if (held.Control) modifiers |= Qt::ControlModifier;
+  QTest::keyClick(&WidgetOf(target), ToQtKey(key), modifiers);
+}
 
 void PressAccelerator(TForm& form, char letter) {
   QWidget* window = &WindowOf(form);
@@ -91,6 +102,13 @@ void TypeText(TControl& target, const std::string& text) {
   }
 }
 
+void PasteText(TMemo& memo, const std::string& text) {
+  QApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  QTest::keyClick(&EditOf(memo), Qt::Key_V, Qt::ControlModifier);
+}
+
+void InvalidateWindow(TForm& form) { WindowOf(form).update(); }
+
 std::int32_t CaretPosition(TMemo& memo) { return EditOf(memo).textCursor().position(); }
 
 void SetCaret(TMemo& memo, std::int32_t position) {
@@ -106,7 +124,15 @@ void Select(TMemo& memo, std::int32_t from, std::int32_t to) {
   EditOf(memo).setTextCursor(cursor);
 }
 
-std::string SelectedText(TMemo& memo) { return EditOf(memo).textCursor().selectedText().toStdString(); }
+TSelection SelectionOf(TMemo& memo) {
+  const QTextCursor cursor = EditOf(memo).textCursor();
+  return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+std::string SelectedText(TMemo& memo) {
+  // Qt marks a line break inside a selection as the paragraph separator.
+  return EditOf(memo).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString();
+}
 
 std::string MemoText(TMemo& memo) { return EditOf(memo).toPlainText().toStdString(); }
 
