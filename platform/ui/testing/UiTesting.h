@@ -39,8 +39,8 @@ void TypeText(TControl& target, const std::string& text);
 // Puts `text` on the clipboard and pastes it into the memo with Ctrl+V; "\n" in it is a line
 // break. The text is UTF-8, so that line ends of other systems can be pasted too.
 void PasteText(TMemo& memo, const std::string& text);
-// Marks the whole window as needing a repaint, as uncovering it does; the paints come when
-// events are processed.
+// Marks the whole window and every control in it as needing a repaint, as uncovering it does
+// where the toolkit keeps no copy; the paints come when events are processed.
 void InvalidateWindow(TForm& form);
 
 // The memo's caret and selection, in characters from the start of its text, a line break

@@ -107,7 +107,13 @@ void PasteText(TMemo& memo, const std::string& text) {
   QTest::keyClick(&EditOf(memo), Qt::Key_V, Qt::ControlModifier);
 }
 
-void InvalidateWindow(TForm& form) { WindowOf(form).update(); }
+void InvalidateWindow(TForm& form) {
+  // The window's own update() leaves out the children that paint opaquely, and an expose only
+  // shows the retained buffer again: so every widget is marked, as Win32 marks every child.
+  QWidget& window = WindowOf(form);
+  window.update();
+  for (QWidget* child : window.findChildren<QWidget*>()) child->update();
+}
 
 std::int32_t CaretPosition(TMemo& memo) { return EditOf(memo).textCursor().position(); }
 
