@@ -13,15 +13,19 @@ using Lines = std::vector<std::string>;
 
 // The lines one click on each button appends to the log, in order.
 inline const Lines kAsObject = {"The integer is 12", "TFormattedInteger.Destroy", "End of Procedure", ""};
-inline const Lines kAsInterface = {"The hex integer is $0601", "End of Procedure", "", "TFormattedHexInteger.Destroy",
-                                   "TFormattedInteger.Destroy"};
-inline const Lines kExplicitDestroy = {"The integer is 3", "TFormattedInteger.Destroy", "End of Procedure", ""};
-inline const Lines kFunction = {"TFormattedInteger.GetName",    "TFormattedInteger.Destroy",
-                                "TFormattedHexInteger.GetName", "End of Procedure",
-                                "",                             "TFormattedHexInteger.Destroy",
+inline const Lines kAsInterface = {"The hex integer is $0601", "End of Procedure", "",
+                                   "TFormattedHexInteger.Destroy", "TFormattedInteger.Destroy"};
+inline const Lines kExplicitDestroy = {"The integer is 3", "TFormattedInteger.Destroy", "End of Procedure",
+                                       ""};
+inline const Lines kFunction = {"TFormattedInteger.GetName",
+                                "TFormattedInteger.Destroy",
+                                "TFormattedHexInteger.GetName",
+                                "End of Procedure",
+                                "",
+                                "TFormattedHexInteger.Destroy",
                                 "TFormattedInteger.Destroy"};
-inline const Lines kConstFunction = {"TFormattedInteger.GetName", "TFormattedInteger.Destroy", "End of Procedure",
-                                     ""};
+inline const Lines kConstFunction = {"TFormattedInteger.GetName", "TFormattedInteger.Destroy",
+                                     "End of Procedure", ""};
 
 struct Scenario {
   const char* Name;

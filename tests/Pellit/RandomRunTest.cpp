@@ -48,7 +48,8 @@ class TShapesModel {
  private:
   std::int32_t Below(std::int32_t range) {
     FState = FState * 134775813u + 1u;
-    return static_cast<std::int32_t>(static_cast<std::uint64_t>(FState) * static_cast<std::uint64_t>(range) >> 32);
+    return static_cast<std::int32_t>(static_cast<std::uint64_t>(FState) * static_cast<std::uint64_t>(range) >>
+                                     32);
   }
   std::uint32_t FState = 0;
 };
@@ -80,7 +81,8 @@ class TPellitRun {
     kinds.push_back({"press repeatedly", 3, nullptr, [this](TSeededGenerator& random) {
                        const TPressable& b = FPresses.Pick(random);
                        // far enough for the shapes to reach the edges, or the squares to fill the box
-                       const bool changesShapes = b.Button != Form1->btnNewSquare && b.Button != Form1->btnNewMark &&
+                       const bool changesShapes = b.Button != Form1->btnNewSquare &&
+                                                  b.Button != Form1->btnNewMark &&
                                                   b.Button != Form1->btnClear;
                        const std::int32_t times = random.Between(2, changesShapes ? 60 : 5);
                        return TStep{"mouse on " + b.Button->Name() + " " + std::to_string(times) + " times",
@@ -118,7 +120,8 @@ class TPellitRun {
     if (shapes != FModel.Shapes) return ::testing::AssertionFailure() << ShapesDiffer(shapes);
     if (const std::int64_t live = runtime::TInterfacedObject::LiveInstances() - FLive;
         live != static_cast<std::int64_t>(shapes.size()))
-      return ::testing::AssertionFailure() << live << " counted objects live for " << shapes.size() << " shapes";
+      return ::testing::AssertionFailure()
+             << live << " counted objects live for " << shapes.size() << " shapes";
     if (auto held = EachHeldOnlyByTheList(); !held) return held;
     if (auto box = SamePixels(Grab(*Form1->PaintBox1), ExpectedPaintBox(FModel.Shapes)); !box)
       return ::testing::AssertionFailure() << "the paint box: " << box.message();

@@ -58,8 +58,8 @@ class TTavrelRun {
     const std::string text = MemoText(*Form1->Memo1);
     const std::string shown = text.substr(std::min(text.size(), static_cast<std::size_t>(at)), kGuidLength);
     if (shown.size() < kGuidLength)
-      FGuidProblem = "the box ends before " + std::to_string(at + kGuidLength) + ", where the model's GUID ends: " +
-                     FirstDifference(text, FModel.Text());
+      FGuidProblem = "the box ends before " + std::to_string(at + kGuidLength) +
+                     ", where the model's GUID ends: " + FirstDifference(text, FModel.Text());
     else if (auto shape = IsVersion4GuidText(shown); !shape)
       FGuidProblem = std::string("where the model appends the GUID: ") + shape.message();
     else if (!FSeen.insert(shown).second)

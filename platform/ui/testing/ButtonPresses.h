@@ -20,8 +20,8 @@ namespace ui::testing {
 
 struct TPressable {
   TButton* Button = nullptr;
-  std::int32_t Weight = 1;   // how often against the window's other buttons
-  char Accelerator = 0;      // 0: none
+  std::int32_t Weight = 1;        // how often against the window's other buttons
+  char Accelerator = 0;           // 0: none
   std::function<void()> Pressed;  // what the press does to the model, run after it
 };
 
@@ -52,7 +52,8 @@ class TButtonPresses {
     return FButtons.back();
   }
 
-  std::vector<TActionKind> Kinds(const TPressWays& ways, const std::function<void()>& beforeEach = nullptr) const {
+  std::vector<TActionKind> Kinds(const TPressWays& ways,
+                                 const std::function<void()>& beforeEach = nullptr) const {
     std::vector<TActionKind> kinds;
     kinds.push_back({"press by mouse", ways.Mouse, nullptr, [this, beforeEach](TSeededGenerator& random) {
                        const TPressable& b = Pick(random);
@@ -82,17 +83,18 @@ class TButtonPresses {
     bool anyAccelerator = false;
     for (const TPressable& b : FButtons) anyAccelerator = anyAccelerator || b.Accelerator != 0;
     if (anyAccelerator)
-      kinds.push_back({"press by accelerator", ways.Accelerator, nullptr, [this, beforeEach](TSeededGenerator& random) {
-                         const TPressable& b = Pick(random, true);
-                         const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(b.Accelerator)));
-                         return TStep{std::string("Alt+") + letter + " for " + b.Button->Name(),
-                                      [this, &b, beforeEach, letter] {
-                                        if (beforeEach) beforeEach();
-                                        PressAccelerator(FForm, letter);
-                                        FFocus.Forget();
-                                        b.Pressed();
-                                      }};
-                       }});
+      kinds.push_back(
+          {"press by accelerator", ways.Accelerator, nullptr, [this, beforeEach](TSeededGenerator& random) {
+             const TPressable& b = Pick(random, true);
+             const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(b.Accelerator)));
+             return TStep{std::string("Alt+") + letter + " for " + b.Button->Name(),
+                          [this, &b, beforeEach, letter] {
+                            if (beforeEach) beforeEach();
+                            PressAccelerator(FForm, letter);
+                            FFocus.Forget();
+                            b.Pressed();
+                          }};
+           }});
     return kinds;
   }
 

@@ -31,7 +31,8 @@ inline bool LineEndEditsOn() {
 
 class TMemoEdits {
  public:
-  TMemoEdits(TMemo& memo, TMemoModel& model, TFocusModel& focus) : FMemo(memo), FModel(model), FFocus(focus) {}
+  TMemoEdits(TMemo& memo, TMemoModel& model, TFocusModel& focus)
+      : FMemo(memo), FModel(model), FFocus(focus) {}
 
   // Typing, line breaks, deleting, caret moves and selections by keys, placing the caret and
   // selecting as a mouse does, and pasting; the line ends awaiting their fix when they are on.
@@ -99,13 +100,15 @@ class TMemoEdits {
              FModel.MoveCaret(FModel.Caret() + (left ? -1 : 1), true);
            });
          }},
-        {"home or end", 2,
-         [collapsed, unwrapped] { return collapsed() && unwrapped(); },
+        {"home or end", 2, [collapsed, unwrapped] { return collapsed() && unwrapped(); },
          [this](TSeededGenerator& random) { return LineEndStep(random, false); }},
-        {"shift home or end", 2, unwrapped, [this](TSeededGenerator& random) { return LineEndStep(random, true); }},
+        {"shift home or end", 2, unwrapped,
+         [this](TSeededGenerator& random) { return LineEndStep(random, true); }},
         // Ctrl+Home and Ctrl+End drop any selection, so they need no known caret.
-        {"ctrl home or end", 1, nullptr, [this](TSeededGenerator& random) { return TextEndStep(random, false); }},
-        {"shift ctrl home or end", 1, known, [this](TSeededGenerator& random) { return TextEndStep(random, true); }},
+        {"ctrl home or end", 1, nullptr,
+         [this](TSeededGenerator& random) { return TextEndStep(random, false); }},
+        {"shift ctrl home or end", 1, known,
+         [this](TSeededGenerator& random) { return TextEndStep(random, true); }},
         {"set caret", 2, nullptr,
          [this](TSeededGenerator& random) {
            const std::int32_t at = random.Between(0, FModel.Length());
@@ -126,7 +129,8 @@ class TMemoEdits {
         {"paste", 1, known,
          [this](TSeededGenerator& random) {
            std::string text = Word(random);
-           for (std::int32_t n = random.Below(3); n > 0; --n) text += (random.OneIn(2) ? "\n" : " ") + Word(random);
+           for (std::int32_t n = random.Below(3); n > 0; --n)
+             text += (random.OneIn(2) ? "\n" : " ") + Word(random);
            return Step("paste \"" + Shown(text) + "\"", [this, text] {
              PasteText(FMemo, text);
              FModel.Replace(text);
@@ -167,29 +171,31 @@ class TMemoEdits {
 
   ::testing::AssertionResult Matches() const {
     const std::string text = MemoText(FMemo);
-    if (text != FModel.Text()) return ::testing::AssertionFailure() << "the box's text: " << FirstDifference(text, FModel.Text());
+    if (text != FModel.Text())
+      return ::testing::AssertionFailure() << "the box's text: " << FirstDifference(text, FModel.Text());
     const std::vector<std::string> lines = LinesOf(FMemo);
     const std::vector<std::string> wantLines = FModel.Lines();
     if (lines != wantLines) {
       std::size_t at = 0;
       while (at < lines.size() && at < wantLines.size() && lines[at] == wantLines[at]) ++at;
-      return ::testing::AssertionFailure() << "the line list has " << lines.size() << " lines, the model "
-                                           << wantLines.size() << "; line " << at << " is \""
-                                           << (at < lines.size() ? Shown(lines[at]) : "(none)") << "\", not \""
-                                           << (at < wantLines.size() ? Shown(wantLines[at]) : "(none)") << "\"";
+      return ::testing::AssertionFailure()
+             << "the line list has " << lines.size() << " lines, the model " << wantLines.size() << "; line "
+             << at << " is \"" << (at < lines.size() ? Shown(lines[at]) : "(none)") << "\", not \""
+             << (at < wantLines.size() ? Shown(wantLines[at]) : "(none)") << "\"";
     }
     if (!FModel.CaretKnown()) return ::testing::AssertionSuccess();
     const TSelection selection = SelectionOf(FMemo);
     const TSelection want{FModel.SelectionStart(), FModel.SelectionEnd()};
     if (selection != want)
-      return ::testing::AssertionFailure() << "selected " << selection.Start << ".." << selection.End << ", not "
-                                           << want.Start << ".." << want.End;
+      return ::testing::AssertionFailure() << "selected " << selection.Start << ".." << selection.End
+                                           << ", not " << want.Start << ".." << want.End;
     if (SelectedText(FMemo) != FModel.Selected())
       return ::testing::AssertionFailure() << "selected text \"" << Shown(SelectedText(FMemo)) << "\", not \""
                                            << Shown(FModel.Selected()) << "\"";
     // With a selection, not every toolkit tells which end the caret is at.
     if (!FModel.HasSelection() && CaretPosition(FMemo) != FModel.Caret())
-      return ::testing::AssertionFailure() << "caret at " << CaretPosition(FMemo) << ", not " << FModel.Caret();
+      return ::testing::AssertionFailure()
+             << "caret at " << CaretPosition(FMemo) << ", not " << FModel.Caret();
     return ::testing::AssertionSuccess();
   }
 
@@ -216,10 +222,11 @@ class TMemoEdits {
 
   TStep TextEndStep(TSeededGenerator& random, bool extend) {
     const bool home = random.OneIn(2);
-    return Step(std::string(extend ? "Shift+" : "") + "Ctrl+" + (home ? "Home" : "End"), [this, home, extend] {
-      PressKey(FMemo, home ? TKey::Home : TKey::End, {.Shift = extend, .Control = true});
-      FModel.MoveCaret(home ? 0 : FModel.Length(), extend);
-    });
+    return Step(std::string(extend ? "Shift+" : "") + "Ctrl+" + (home ? "Home" : "End"),
+                [this, home, extend] {
+                  PressKey(FMemo, home ? TKey::Home : TKey::End, {.Shift = extend, .Control = true});
+                  FModel.MoveCaret(home ? 0 : FModel.Length(), extend);
+                });
   }
 
   // A short word of letters, digits and a little punctuation, sometimes after a space.

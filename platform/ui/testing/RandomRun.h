@@ -170,8 +170,9 @@ class TRandomRun {
   void Remember(const std::string& description) {
     FLatest.push_back(std::to_string(FStep) + ": " + description);
     if (FLatest.size() > kStepsShown) FLatest.pop_front();
-    if (FPlan.Trace) std::fprintf(stderr, "[seed %llu] %s\n", static_cast<unsigned long long>(FSeed),
-                                  FLatest.back().c_str());
+    if (FPlan.Trace)
+      std::fprintf(stderr, "[seed %llu] %s\n", static_cast<unsigned long long>(FSeed),
+                   FLatest.back().c_str());
   }
 
   bool Passes(const ::testing::AssertionResult& result) {
@@ -181,9 +182,10 @@ class TRandomRun {
     report << "random run with seed " << FSeed << " failed at step " << FStep << " of " << FLength << ": "
            << result.message() << "\nlatest steps:\n";
     for (const std::string& line : FLatest) report << "  " << line << "\n";
-    report << "replay: COUNTED_RANDOM_SEED=" << FSeed << " COUNTED_RANDOM_ACTIONS=" << (FStep == 0 ? 1 : FStep)
-           << " COUNTED_RANDOM_RUN_LENGTH=" << FPlan.RunLength << " <test program> --gtest_filter="
-           << test->test_suite_name() << "." << test->name();
+    report << "replay: COUNTED_RANDOM_SEED=" << FSeed
+           << " COUNTED_RANDOM_ACTIONS=" << (FStep == 0 ? 1 : FStep)
+           << " COUNTED_RANDOM_RUN_LENGTH=" << FPlan.RunLength
+           << " <test program> --gtest_filter=" << test->test_suite_name() << "." << test->name();
     ADD_FAILURE() << report.str();
     return false;
   }
