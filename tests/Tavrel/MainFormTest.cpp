@@ -70,6 +70,17 @@ TEST_F(TavrelWindow, TypedLineWithoutEnterStaysOpenUntilTheUserEndsIt) {
   EXPECT_EQ(Lines().size(), 4u);
 }
 
+TEST_F(TavrelWindow, ALineEndedWithShiftEnterIsEndedForThePress) {
+  Memo().SetFocus();
+  ui::testing::TypeText(Memo(), "abc");
+  ui::testing::PressKey(Memo(), TKey::ShiftEnter);
+  Press();
+  const std::string guid = LastLine();
+  EXPECT_TRUE(IsVersion4GuidText(guid));
+  EXPECT_EQ(Text(), "abc\n" + guid + "\n");
+  EXPECT_EQ(Lines(), (TLines{"abc", guid}));
+}
+
 struct TCaretCase {
   const char* Name;
   std::function<void(ui::TMemo&, std::int32_t length)> Place;

@@ -1,6 +1,9 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include "QtColor.h"
 #include "QtNative.h"
@@ -47,6 +50,15 @@ void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
 }
 
 std::string TApplication::ProgramFile(int argc, char** argv) {
+  // The executable itself: argv[0] is only the name it was started by (a link, or exec -a).
+  std::error_code error;
+  std::string file = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (!error && !file.empty()) {
+    // The kernel's mark for a file replaced on disk since it started is no part of its name.
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (file.ends_with(kDeleted)) file.resize(file.size() - kDeleted.size());
+    return file;
+  }
   return argc > 0 && argv[0] != nullptr ? argv[0] : "";
 }
 

@@ -3,6 +3,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "QtMemoEdit.h"
 #include "QtNative.h"
 #include "ui/Memo.h"
 
@@ -11,7 +12,7 @@ namespace ui {
 namespace {
 
 QPlainTextEdit* NewEdit(QWidget* parent) {
-  auto* edit = new QPlainTextEdit(parent);
+  auto* edit = new QtMemoEdit(parent);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -20,8 +20,8 @@
 
 namespace ui::testing {
 
-// Whether the random edits include AwaitingLineEndFix() below: off until the Qt box takes
-// those line ends as line breaks. COUNTED_RANDOM_LINE_ENDS=1 includes them meanwhile.
+// Whether the random edits include AwaitingLineEndFix() below, which the Qt box took as line
+// breaks only with the line-end fix. COUNTED_RANDOM_LINE_ENDS=1 includes them meanwhile.
 inline constexpr bool kLineEndFixMerged = false;
 
 inline bool LineEndEditsOn() {
@@ -132,22 +132,25 @@ class TMemoEdits {
            for (std::int32_t n = random.Below(3); n > 0; --n)
              text += (random.OneIn(2) ? "\n" : " ") + Word(random);
            return Step("paste \"" + Shown(text) + "\"", [this, text] {
-             PasteText(FMemo, text);
+             Paste(FMemo, text);
              FModel.Replace(text);
            });
          }},
     };
   }
 
-  // Line ends that the Qt box does not yet take as line breaks. Each gives one line break, as
-  // Enter does: the box's text is 8-bit and knows no other.
+  // The other ways of ending a line: the other Enter keys, and pasted line ends of other
+  // systems. Each gives one line break, as Enter does: the box's text is 8-bit and knows no other.
   std::vector<TActionKind> AwaitingLineEndFix() {
     const auto known = [this] { return FModel.CaretKnown(); };
     return {
-        {"shift enter", 2, known,
-         [this](TSeededGenerator&) {
-           return Step("Shift+Enter", [this] {
-             PressKey(FMemo, TKey::Enter, {.Shift = true});
+        {"other enter keys", 2, known,
+         [this](TSeededGenerator& random) {
+           static const TKey kEnters[] = {TKey::ShiftEnter, TKey::KeypadEnter, TKey::ShiftKeypadEnter};
+           static const char* const kNames[] = {"Shift+Enter", "keypad Enter", "Shift+keypad Enter"};
+           const std::int32_t which = random.Below(3);
+           return Step(kNames[which], [this, which] {
+             PressKey(FMemo, kEnters[which]);
              FModel.Replace("\n");
            });
          }},
@@ -162,7 +165,7 @@ class TMemoEdits {
              broken += "\n" + word;
            }
            return Step("paste \"" + Shown(pasted) + "\"", [this, pasted, broken] {
-             PasteText(FMemo, pasted);
+             Paste(FMemo, pasted);
              FModel.Replace(broken);
            });
          }},

@@ -23,8 +23,11 @@ void ProcessEvents();
 void Post(std::function<void()> action);
 
 void ClickWithMouse(TButton& button);
-// Home and End act on the caret's line; with Control held, on the whole text.
-enum class TKey { Space, Enter, Tab, BackTab, End, Home, Left, Right, Backspace, Delete };
+// Enter is the main keyboard's; KeypadEnter the number pad's. Home and End act on the caret's
+// line; with Control held, on the whole text.
+enum class TKey {
+  Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left, Right, Backspace, Delete
+};
 // Keys held down while another key is pressed.
 struct TModifiers {
   bool Shift = false;
@@ -36,9 +39,9 @@ void PressKey(TControl& target, TKey key, TModifiers held);
 void PressAccelerator(TForm& form, char letter);
 // Presses and releases each character's key on the control, as typing does.
 void TypeText(TControl& target, const std::string& text);
-// Puts `text` on the clipboard and pastes it into the memo with Ctrl+V; "\n" in it is a line
-// break. The text is UTF-8, so that line ends of other systems can be pasted too.
-void PasteText(TMemo& memo, const std::string& text);
+// Puts `text` (UTF-8, its line breaks as they are) on the clipboard and pastes it into the memo
+// with the paste key, as a user does.
+void Paste(TMemo& memo, const std::string& text);
 // Marks the whole window and every control in it as needing a repaint, as uncovering it does
 // where the toolkit keeps no copy; the paints come when events are processed.
 void InvalidateWindow(TForm& form);
@@ -75,8 +78,14 @@ struct TWindowFacts {
   bool MinimizeButton = false;
   bool MaximizeButton = false;
   bool ContextHelpButton = false;
-  std::int32_t Left = 0;
+  std::int32_t Left = 0;  // of the client area
   std::int32_t Top = 0;
+  // The whole window, with the frame the window manager puts around it: the client area where
+  // there is no frame.
+  std::int32_t FrameLeft = 0;
+  std::int32_t FrameTop = 0;
+  std::int32_t FrameWidth = 0;
+  std::int32_t FrameHeight = 0;
   std::int32_t ScreenWidth = 0;
   std::int32_t ScreenHeight = 0;
   std::string FontFamily;

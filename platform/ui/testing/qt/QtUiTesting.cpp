@@ -41,20 +41,28 @@ TPixels ToPixels(const QImage& source) {
 
 QPlainTextEdit& EditOf(TMemo& memo) { return static_cast<QPlainTextEdit&>(WidgetOf(memo)); }
 
-Qt::Key ToQtKey(TKey key) {
+struct TQtKey {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+};
+
+TQtKey ToQtKey(TKey key) {
   switch (key) {
-    case TKey::Space: return Qt::Key_Space;
-    case TKey::Enter: return Qt::Key_Return;
-    case TKey::Tab: return Qt::Key_Tab;
-    case TKey::BackTab: return Qt::Key_Backtab;
-    case TKey::End: return Qt::Key_End;
-    case TKey::Home: return Qt::Key_Home;
-    case TKey::Left: return Qt::Key_Left;
-    case TKey::Right: return Qt::Key_Right;
-    case TKey::Backspace: return Qt::Key_Backspace;
-    case TKey::Delete: return Qt::Key_Delete;
+    case TKey::Space: return {Qt::Key_Space, Qt::NoModifier};
+    case TKey::Enter: return {Qt::Key_Return, Qt::NoModifier};
+    case TKey::ShiftEnter: return {Qt::Key_Return, Qt::ShiftModifier};
+    case TKey::KeypadEnter: return {Qt::Key_Enter, Qt::KeypadModifier};
+    case TKey::ShiftKeypadEnter: return {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier};
+    case TKey::Tab: return {Qt::Key_Tab, Qt::NoModifier};
+    case TKey::BackTab: return {Qt::Key_Backtab, Qt::NoModifier};
+    case TKey::End: return {Qt::Key_End, Qt::NoModifier};
+    case TKey::Home: return {Qt::Key_Home, Qt::NoModifier};
+    case TKey::Left: return {Qt::Key_Left, Qt::NoModifier};
+    case TKey::Right: return {Qt::Key_Right, Qt::NoModifier};
+    case TKey::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
+    case TKey::Delete: return {Qt::Key_Delete, Qt::NoModifier};
   }
-  return Qt::Key_unknown;
+  return {Qt::Key_unknown, Qt::NoModifier};
 }
 
 }  // namespace
@@ -81,10 +89,11 @@ void ClickWithMouse(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::
 void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
 
 void PressKey(TControl& target, TKey key, TModifiers held) {
-  Qt::KeyboardModifiers modifiers;
+  const TQtKey qt = ToQtKey(key);
+  Qt::KeyboardModifiers modifiers = qt.Modifiers;
   if (held.Shift) modifiers |= Qt::ShiftModifier;
   if (held.Control) modifiers |= Qt::ControlModifier;
-  QTest::keyClick(&WidgetOf(target), ToQtKey(key), modifiers);
+  QTest::keyClick(&WidgetOf(target), qt.Key, modifiers);
 }
 
 void PressAccelerator(TForm& form, char letter) {
@@ -102,9 +111,9 @@ void TypeText(TControl& target, const std::string& text) {
   }
 }
 
-void PasteText(TMemo& memo, const std::string& text) {
-  QApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  QTest::keyClick(&EditOf(memo), Qt::Key_V, Qt::ControlModifier);
+void Paste(TMemo& memo, const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  QTest::keySequence(&EditOf(memo), QKeySequence::Paste);
 }
 
 void InvalidateWindow(TForm& form) {
@@ -164,8 +173,13 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.MinimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint);
   facts.MaximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint);
   facts.ContextHelpButton = flags.testFlag(Qt::WindowContextHelpButtonHint);
-  facts.Left = w.x();
-  facts.Top = w.y();
+  facts.Left = w.geometry().x();
+  facts.Top = w.geometry().y();
+  const QRect frame = w.frameGeometry();
+  facts.FrameLeft = frame.x();
+  facts.FrameTop = frame.y();
+  facts.FrameWidth = frame.width();
+  facts.FrameHeight = frame.height();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     facts.ScreenWidth = screen->availableGeometry().width();
     facts.ScreenHeight = screen->availableGeometry().height();
