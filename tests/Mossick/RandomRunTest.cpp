@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -69,14 +68,12 @@ class TMossickRun {
 };
 
 TEST_F(MossickWindow, RandomRunsOfClicksAndEditsKeepTheLogAsTheTranscriptsGive) {
-  const TRandomPlan plan = PlanFromEnvironment(600);
-  for (std::int64_t run = 0; run < plan.Runs(); ++run) {
-    if (run > 0) ReopenWindow();
-    TMossickRun world(liveBefore);
-    TRandomRun random(plan.FirstSeed + static_cast<std::uint64_t>(run), plan.LengthOf(run), plan);
-    if (!random.Go(world.Kinds(), [&world] { return world.Matches(); })) return;
-    std::cout << "[ random   ] " << random.Summary() << "\n";
-  }
+  RunEachOnAFreshWindow(
+      PlanFromEnvironment(600), [this] { ReopenWindow(); },
+      [&](TRandomRun& random) {
+        TMossickRun world(liveBefore);
+        return random.Go(world.Kinds(), [&world] { return world.Matches(); });
+      });
 }
 
 }  // namespace

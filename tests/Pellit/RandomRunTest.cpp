@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -150,14 +149,12 @@ class TPellitRun {
 };
 
 TEST_F(PellitWindow, RandomRunsOfPressesAndRepaintsShowTheModelsShapesPixelForPixel) {
-  const TRandomPlan plan = PlanFromEnvironment(600);
-  for (std::int64_t run = 0; run < plan.Runs(); ++run) {
-    if (run > 0) ReopenWindow();
-    TPellitRun world(liveBefore);
-    TRandomRun random(plan.FirstSeed + static_cast<std::uint64_t>(run), plan.LengthOf(run), plan);
-    if (!random.Go(world.Kinds(), [&world] { return world.Matches(); })) return;
-    std::cout << "[ random   ] " << random.Summary() << "\n";
-  }
+  RunEachOnAFreshWindow(
+      PlanFromEnvironment(600), [this] { ReopenWindow(); },
+      [&](TRandomRun& random) {
+        TPellitRun world(liveBefore);
+        return random.Go(world.Kinds(), [&world] { return world.Matches(); });
+      });
 }
 
 }  // namespace

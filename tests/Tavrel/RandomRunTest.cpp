@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,14 +75,12 @@ class TTavrelRun {
 };
 
 TEST_F(TavrelWindow, RandomRunsOfPressesAndEditsKeepTheBoxAsTheAppendRuleGives) {
-  const TRandomPlan plan = PlanFromEnvironment(600);
-  for (std::int64_t run = 0; run < plan.Runs(); ++run) {
-    if (run > 0) ReopenWindow();
-    TTavrelRun world;
-    TRandomRun random(plan.FirstSeed + static_cast<std::uint64_t>(run), plan.LengthOf(run), plan);
-    if (!random.Go(world.Kinds(), [&world] { return world.Matches(); })) return;
-    std::cout << "[ random   ] " << random.Summary() << "\n";
-  }
+  RunEachOnAFreshWindow(
+      PlanFromEnvironment(600), [this] { ReopenWindow(); },
+      [&](TRandomRun& random) {
+        TTavrelRun world;
+        return random.Go(world.Kinds(), [&world] { return world.Matches(); });
+      });
 }
 
 }  // namespace

@@ -140,6 +140,9 @@ class TRandomRun {
     return true;
   }
 
+  const std::map<std::string, std::int64_t>& Taken() const { return FTaken; }
+  double Seconds() const { return FSeconds; }
+
   // "seed 5: 200 actions in 0.41 s (press 61, type 20, ...)"
   std::string Summary() const {
     std::ostringstream text;
@@ -199,6 +202,34 @@ class TRandomRun {
   std::map<std::string, std::int64_t> FTaken;
   double FSeconds = 0;
 };
+
+// Takes the plan's runs, each on a fresh window (`reopen` gives one from the second run on)
+// with a fresh model made by `go`, which takes the run's actions; stops at the first failing
+// run. Prints each run's mix of actions, or for a long plan the whole.
+inline void RunEachOnAFreshWindow(const TRandomPlan& plan, const std::function<void()>& reopen,
+                                  const std::function<bool(TRandomRun&)>& go) {
+  constexpr std::int64_t kRunsShown = 5;
+  std::map<std::string, std::int64_t> taken;
+  double seconds = 0;
+  for (std::int64_t run = 0; run < plan.Runs(); ++run) {
+    if (run > 0) reopen();
+    TRandomRun random(plan.FirstSeed + static_cast<std::uint64_t>(run), plan.LengthOf(run), plan);
+    if (!go(random)) return;
+    if (plan.Runs() <= kRunsShown) std::printf("[ random   ] %s\n", random.Summary().c_str());
+    for (const auto& [name, count] : random.Taken()) taken[name] += count;
+    seconds += random.Seconds();
+  }
+  if (plan.Runs() <= kRunsShown) return;
+  std::ostringstream text;
+  text << plan.Runs() << " runs from seed " << plan.FirstSeed << ", " << plan.Actions << " actions in "
+       << seconds << " s (";
+  const char* separator = "";
+  for (const auto& [name, count] : taken) {
+    text << separator << name << " " << count;
+    separator = ", ";
+  }
+  std::printf("[ random   ] %s)\n", text.str().c_str());
+}
 
 // Where two texts first differ, with a little of each around that place, line breaks shown.
 inline std::string FirstDifference(const std::string& got, const std::string& want) {
