@@ -31,6 +31,7 @@ struct TPressWays {
   std::int32_t Space = 2;
   std::int32_t Enter = 2;
   std::int32_t Accelerator = 3;
+  std::int32_t StrayAccelerator = 1;  // Alt with a letter that no button has: nothing happens
 };
 
 class TButtonPresses {
@@ -95,10 +96,29 @@ class TButtonPresses {
                             b.Pressed();
                           }};
            }});
+    kinds.push_back(
+        {"stray accelerator", ways.StrayAccelerator, nullptr, [this](TSeededGenerator& random) {
+           const std::string unused = UnusedLetters();
+           const char letter =
+               unused[static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(unused.size())))];
+           return TStep{std::string("Alt+") + letter + ", which no button has",
+                        [this, letter] { PressAccelerator(FForm, letter); }};
+         }});
     return kinds;
   }
 
  private:
+  std::string UnusedLetters() const {
+    std::string unused;
+    for (char c : std::string("abcdefghijklmnopqrstuvwxyz0123456789")) {
+      bool taken = false;
+      for (const TPressable& b : FButtons)
+        taken = taken || std::tolower(static_cast<unsigned char>(b.Accelerator)) == c;
+      if (!taken) unused += c;
+    }
+    return unused;
+  }
+
   TForm& FForm;
   TFocusModel& FFocus;
   std::vector<TPressable> FButtons;

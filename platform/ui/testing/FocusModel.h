@@ -23,7 +23,6 @@ class TFocusModel {
   TFocusModel(TForm& form, std::vector<TControl*> tabOrder)
       : FForm(form), FTabOrder(std::move(tabOrder)), FFocused(FTabOrder.front()) {}
 
-  TControl* Focused() const { return FFocused; }
   // A mouse press or an accelerator: whether it moves the focus is the toolkit's affair.
   void Forget() { FFocused = nullptr; }
   // Steps that need the focus on `control` first say so in their description, then put it
