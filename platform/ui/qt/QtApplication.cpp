@@ -1,4 +1,6 @@
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include "QtColor.h"
 #include "QtNative.h"
 #include "ui/Application.h"
+#include "ui/WindowIcon.h"
 #include "ui/raster/SystemColors.h"
 
 namespace ui {
@@ -28,6 +31,16 @@ class QtApplication final : public QApplication {
   }
 };
 
+// The program's own icon, for every window's title bar and the task switcher.
+void SetWindowIcon() {
+  QIcon icon;
+  for (const TIconImage& image : WindowIconImages()) {
+    QPixmap pixmap;
+    if (pixmap.loadFromData(image.Png, static_cast<uint>(image.Size), "PNG")) icon.addPixmap(pixmap);
+  }
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 TApplication::TNative::TNative(int& argc, char** argv) : FQt(std::make_unique<QtApplication>(argc, argv)) {}
@@ -41,6 +54,7 @@ TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const s
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   SetSystemColorSource(&SystemColorFromPalette);
+  SetWindowIcon();
   return native;
 }
 

@@ -19,8 +19,8 @@ class TMemoForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TMemoForm> TMemoForm::Layout{
-    .Properties = {.Caption = "Memo", .ClientWidth = 300, .ClientHeight = 200},
     .Controls = {ui::Memo(&TMemoForm::Memo1, "Memo1", {8, 8, 284, 184}, 0)},
+    .Properties = {.Caption = "Memo", .ClientWidth = 300, .ClientHeight = 200},
 };
 
 class MemoLines : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "RandomSource.h"
+#include "com/RandomSource.h"
 
 #include <sys/random.h>
 
