@@ -129,8 +129,10 @@ class TMemoEdits {
         {"paste", 1, known,
          [this](TSeededGenerator& random) {
            std::string text = Word(random);
-           for (std::int32_t n = random.Below(3); n > 0; --n)
-             text += (random.OneIn(2) ? "\n" : " ") + Word(random);
+           for (std::int32_t n = random.Below(3); n > 0; --n) {
+             text += random.OneIn(2) ? '\n' : ' ';
+             text += Word(random);
+           }
            return Step("paste \"" + Shown(text) + "\"", [this, text] {
              Paste(FMemo, text);
              FModel.Replace(text);

@@ -35,7 +35,9 @@ class TMemoModel {
   // Typing, a line break or a paste: replaces the selection, the caret behind the new text.
   void Replace(std::string_view text) {
     const std::int32_t start = SelectionStart();
-    FText.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(SelectionEnd() - start), text);
+    // Erase and insert rather than replace, which GCC 12 at -O3 takes for an overlapping copy.
+    FText.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(SelectionEnd() - start));
+    FText.insert(static_cast<std::size_t>(start), text);
     Place(start + static_cast<std::int32_t>(text.size()));
   }
   void Backspace() {
