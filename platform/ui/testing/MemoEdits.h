@@ -20,26 +20,16 @@
 
 namespace ui::testing {
 
-// Whether the random edits include AwaitingLineEndFix() below, which the Qt box took as line
-// breaks only with the line-end fix. COUNTED_RANDOM_LINE_ENDS=1 includes them meanwhile.
-inline constexpr bool kLineEndFixMerged = false;
-
-inline bool LineEndEditsOn() {
-  const char* on = std::getenv("COUNTED_RANDOM_LINE_ENDS");
-  return kLineEndFixMerged || (on != nullptr && std::string(on) == "1");
-}
-
 class TMemoEdits {
  public:
   TMemoEdits(TMemo& memo, TMemoModel& model, TFocusModel& focus)
       : FMemo(memo), FModel(model), FFocus(focus) {}
 
   // Typing, line breaks, deleting, caret moves and selections by keys, placing the caret and
-  // selecting as a mouse does, and pasting; the line ends awaiting their fix when they are on.
+  // selecting as a mouse does, pasting, and every other way of ending a line.
   std::vector<TActionKind> Kinds() {
     std::vector<TActionKind> kinds = Regular();
-    if (LineEndEditsOn())
-      for (TActionKind& kind : AwaitingLineEndFix()) kinds.push_back(std::move(kind));
+    for (TActionKind& kind : OtherLineEnds()) kinds.push_back(std::move(kind));
     return kinds;
   }
 
@@ -143,7 +133,7 @@ class TMemoEdits {
 
   // The other ways of ending a line: the other Enter keys, and pasted line ends of other
   // systems. Each gives one line break, as Enter does: the box's text is 8-bit and knows no other.
-  std::vector<TActionKind> AwaitingLineEndFix() {
+  std::vector<TActionKind> OtherLineEnds() {
     const auto known = [this] { return FModel.CaretKnown(); };
     return {
         {"other enter keys", 2, known,

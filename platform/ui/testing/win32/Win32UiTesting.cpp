@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/Application.h"
 #include "ui/win32/Win32Native.h"
@@ -32,7 +33,7 @@ std::wstring ClassOf(HWND window) {
 // TranslateMessage read it (Shift+Tab, shifted letters).
 class THeldKeys {
  public:
-  explicit THeldKeys(std::initializer_list<int> keys) {
+  explicit THeldKeys(const std::vector<int>& keys) {
     GetKeyboardState(FSaved);
     BYTE now[256];
     std::memcpy(now, FSaved, sizeof now);
@@ -70,7 +71,7 @@ void DeliverPosted() {
 
 // A key pressed and released on `window`: the down and up messages, delivered. An extended key
 // is one of the keypad's doubles, such as its Enter.
-void Stroke(HWND window, UINT key, std::initializer_list<int> held = {}, bool alt = false, bool extended = false) {
+void Stroke(HWND window, UINT key, const std::vector<int>& held = {}, bool alt = false, bool extended = false) {
   THeldKeys keys(held);
   const LPARAM extendedBit = extended ? LPARAM{1} << 24 : 0;
   PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt) | extendedBit);
@@ -90,6 +91,9 @@ UINT VirtualKey(TKey key) {
     case TKey::End: return VK_END;
     case TKey::Home: return VK_HOME;
     case TKey::Left: return VK_LEFT;
+    case TKey::Right: return VK_RIGHT;
+    case TKey::Backspace: return VK_BACK;
+    case TKey::Delete: return VK_DELETE;
   }
   return 0;
 }
@@ -165,13 +169,22 @@ void ClickWithMouse(TButton& button) {
   DeliverPosted();
 }
 
-void PressKey(TControl& target, TKey key) {
-  const bool shift = key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
+void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
+
+void PressKey(TControl& target, TKey key, TModifiers held) {
+  const bool shift = held.Shift || key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
   const bool keypad = key == TKey::KeypadEnter || key == TKey::ShiftKeypadEnter;
-  if (shift)
-    Stroke(WindowOf(target), VirtualKey(key), {VK_SHIFT, VK_LSHIFT}, false, keypad);
-  else
-    Stroke(WindowOf(target), VirtualKey(key), {}, false, keypad);
+  // The arrows, Home, End and Delete sit on the extended keys as they do on a real keyboard.
+  const bool extended = keypad || key == TKey::Home || key == TKey::End || key == TKey::Left ||
+                        key == TKey::Right || key == TKey::Delete;
+  std::vector<int> keys;
+  if (shift) keys.insert(keys.end(), {VK_SHIFT, VK_LSHIFT});
+  if (held.Control) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
+  Stroke(WindowOf(target), VirtualKey(key), keys, false, extended);
+}
+
+void InvalidateWindow(TForm& form) {
+  RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Paste(TMemo& memo, const std::string& text) {
@@ -232,6 +245,14 @@ void Select(TMemo& memo, std::int32_t from, std::int32_t to) {
   const HWND edit = EditOf(memo);
   const std::wstring text = TextOf(edit);
   SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(ControlPosition(text, from)), ControlPosition(text, to));
+}
+
+TSelection SelectionOf(TMemo& memo) {
+  const HWND edit = EditOf(memo);
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = TextOf(edit);
+  return {TextPosition(text, static_cast<std::int32_t>(start)), TextPosition(text, static_cast<std::int32_t>(end))};
 }
 
 std::string SelectedText(TMemo& memo) {
