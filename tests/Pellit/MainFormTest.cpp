@@ -28,7 +28,8 @@ const TShapeFacts kFirstMark = Mark({16, 10});
 const TShapeFacts kMarkAfterSquare = Mark({144, 64});
 const TShapeFacts kThirdSquare = Square({95, 84}, 43, 46);
 
-const ui::TColor kFace = ui::ColorToRGB(ui::clBtnFace);
+// Asked when needed: the desktop's colours are known only once the application has started.
+ui::TColor Face() { return ui::ColorToRGB(ui::clBtnFace); }
 
 Shapes Moved(Shapes shapes, ui::TPoint by) {
   for (TShapeFacts& s : shapes) s.Position = {s.Position.X + by.X, s.Position.Y + by.Y};
@@ -235,10 +236,10 @@ TEST_F(PellitWindow, GrowWidensAndHeightensEverySquareByOneAndLeavesMarksAlone) 
   // The first square now covers columns 50..91 and rows 182..223.
   EXPECT_EQ(box.At(50, 182), ui::clBlack);
   EXPECT_EQ(box.At(91, 200), ui::clBlack);
-  EXPECT_EQ(box.At(92, 200), kFace);
+  EXPECT_EQ(box.At(92, 200), Face());
   EXPECT_EQ(box.At(70, 223), ui::clBlack);
-  EXPECT_EQ(box.At(70, 224), kFace);
-  EXPECT_EQ(box.At(51, 183), kFace);
+  EXPECT_EQ(box.At(70, 224), Face());
+  EXPECT_EQ(box.At(51, 183), Face());
 }
 
 TEST_F(PellitWindow, GrowAsksEachEntryAndSizesOnlyThoseThatAnswerISizeable) {
@@ -359,20 +360,20 @@ TEST_F(PellitWindow, TheBoxShowsEachShapeByItsRulesLaterOnesOverEarlierOnes) {
 
   const ui::TColor blue = ui::clBlue;
   const ui::TColor black = ui::clBlack;
-  EXPECT_EQ(box.At(70, 70), kFace) << "the square did not hide the earlier mark";
-  EXPECT_EQ(box.At(68, 68), kFace);
+  EXPECT_EQ(box.At(70, 70), Face()) << "the square did not hide the earlier mark";
+  EXPECT_EQ(box.At(68, 68), Face());
   EXPECT_EQ(box.At(80, 80), blue) << "the later mark is not on top";
   EXPECT_EQ(box.At(82, 78), blue);
-  EXPECT_EQ(box.At(83, 83), kFace);
+  EXPECT_EQ(box.At(83, 83), Face());
   EXPECT_EQ(box.At(60, 60), black);
   EXPECT_EQ(box.At(89, 89), black);
-  EXPECT_EQ(box.At(90, 89), kFace);
+  EXPECT_EQ(box.At(90, 89), Face());
   EXPECT_EQ(box.At(0, 0), blue);
   EXPECT_EQ(box.At(2, 2), blue);
-  EXPECT_EQ(box.At(1, 0), kFace);
+  EXPECT_EQ(box.At(1, 0), Face());
   EXPECT_EQ(box.At(260, 272), black);
   EXPECT_EQ(box.At(272, 250), black);
-  EXPECT_EQ(box.At(272, 272), kFace);
+  EXPECT_EQ(box.At(272, 272), Face());
   EXPECT_EQ(box.At(270, 134), blue);
   EXPECT_EQ(box.At(272, 136), blue);
   EXPECT_EQ(box.At(270, 138), blue);
@@ -395,16 +396,16 @@ TEST_F(PellitWindow, TheBevelFramesThePaintAreaWithAMarginOfEight) {
   }
   // The margin between the frame and the box shows the window colour on every side.
   for (int i = 1; i < 8; ++i) {
-    EXPECT_EQ(w.At(left + i, 150), kFace);
-    EXPECT_EQ(w.At(right - i, 150), kFace);
-    EXPECT_EQ(w.At(250, top + i), kFace);
-    EXPECT_EQ(w.At(250, bottom - i), kFace);
+    EXPECT_EQ(w.At(left + i, 150), Face());
+    EXPECT_EQ(w.At(right - i, 150), Face());
+    EXPECT_EQ(w.At(250, top + i), Face());
+    EXPECT_EQ(w.At(250, bottom - i), Face());
   }
-  EXPECT_EQ(w.At(left - 1, 150), kFace);
-  EXPECT_EQ(w.At(right + 1, 150), kFace);
+  EXPECT_EQ(w.At(left - 1, 150), Face());
+  EXPECT_EQ(w.At(right + 1, 150), Face());
   // The box's own corner and the square, in window coordinates.
   EXPECT_EQ(w.At(128 + 50, 16 + 182), ui::clBlack);
-  EXPECT_EQ(w.At(128, 16), kFace);
+  EXPECT_EQ(w.At(128, 16), Face());
 }
 
 // --- Layout ------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "GuidTextShape.h"
 #include "TavrelFixture.h"
 #include "com/Status.h"
+#include "tests/platform/com/PerSystem.h"
 
 namespace tavrel {
 namespace {
@@ -152,9 +153,12 @@ struct TFailureCase {
 
 void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Name; }
 
+// The system's text for running out of memory where it has one (Windows), our form elsewhere.
+const char* const kOutOfMemoryShown = com_test::PerSystem("OLE error 8007000E.", "Out of memory.");
+
 const TFailureCase kFailureCases[] = {
-    {"ConversionFails", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY, "OLE error 8007000E."},
-    {"NoTextBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, "OLE error 8007000E."},
+    {"ConversionFails", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY, kOutOfMemoryShown},
+    {"NoTextBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, kOutOfMemoryShown},
     // no GUID to show: reported as a failed conversion is, rather than appending an undefined one
     {"GenerationFails", com::TFaultSite::RandomSource, com::NTE_FAIL, "OLE error 80090020."},
 };

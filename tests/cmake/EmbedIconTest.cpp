@@ -1,5 +1,7 @@
 #include "PellitIcon.h"
 
+#include "ui/WindowIcon.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -64,5 +66,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EmbeddedIcon, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<TEmbeddedCase>& info) {
                            return "Png" + std::to_string(info.param.Size);
                          });
+
+// The generated source registers every embedded size, in order, for the program's windows.
+TEST(WindowIcon, TheEmbeddedImagesAreRegisteredForTheWindows) {
+  const auto images = ui::WindowIconImages();
+  ASSERT_EQ(images.size(), std::size(kCases));
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    EXPECT_EQ(images[i].Png, kCases[i].Bytes) << kCases[i].Size;
+    EXPECT_EQ(images[i].Size, kCases[i].Length) << kCases[i].Size;
+  }
+}
 
 }  // namespace

@@ -93,6 +93,10 @@ case_wm() {
   start_wm "$1"
   start_program "$TAVREL" "GUID Generator"
   check_window_geometry 365 209
+  # The program's own icon for the title bar and the task switcher; Qt hands the window manager
+  # the embedded sizes up to 64 px.
+  check "window icon sizes" "16x16 32x32 64x64" \
+    "$(xprop -id "$WID" -notype _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ' | sed 's/ $//')"
   press_by_mouse
   read_box
   check_guid_lines 1

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QVariant>
 
+#include "QtNative.h"
+
 namespace ui {
 
 namespace {
@@ -64,5 +66,9 @@ void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
 }
 
 void HideFromAssistiveTools(QWidget& widget) { widget.setProperty(kHiddenProperty, true); }
+
+void PassOnAccessibleName(TControl& control) {
+  WidgetOf(control).setAccessibleName(QString::fromStdString(control.AccessibleName()));
+}
 
 }  // namespace ui

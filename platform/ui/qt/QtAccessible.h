@@ -6,7 +6,12 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "ui/Control.h"
+
 namespace ui {
+
+// The sink for accessible names (ui/AccessibleName.h): the control's widget takes the name.
+void PassOnAccessibleName(TControl& control);
 
 // The widget reports itself in `role` (its name is its window title or accessible name).
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role);

@@ -1,13 +1,18 @@
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
+#include "QtAccessible.h"
 #include "QtColor.h"
 #include "QtNative.h"
+#include "ui/AccessibleName.h"
 #include "ui/Application.h"
+#include "ui/WindowIcon.h"
 #include "ui/raster/SystemColors.h"
 
 namespace ui {
@@ -28,6 +33,16 @@ class QtApplication final : public QApplication {
   }
 };
 
+// The program's own icon, for every window's title bar and the task switcher.
+void SetWindowIcon() {
+  QIcon icon;
+  for (const TIconImage& image : WindowIconImages()) {
+    QPixmap pixmap;
+    if (pixmap.loadFromData(image.Png, static_cast<uint>(image.Size), "PNG")) icon.addPixmap(pixmap);
+  }
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 TApplication::TNative::TNative(int& argc, char** argv) : FQt(std::make_unique<QtApplication>(argc, argv)) {}
@@ -41,11 +56,14 @@ TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const s
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   SetSystemColorSource(&SystemColorFromPalette);
+  SetAccessibleNameSink(&PassOnAccessibleName);
+  SetWindowIcon();
   return native;
 }
 
 void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
   SetSystemColorSource(nullptr);
+  SetAccessibleNameSink(nullptr);
   delete native;
 }
 

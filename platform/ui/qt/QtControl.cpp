@@ -22,9 +22,4 @@ bool TControl::Focused() const { return FNative->Widget().hasFocus(); }
 
 void TControl::SetFocus() { FNative->Widget().setFocus(Qt::OtherFocusReason); }
 
-void TControl::SetAccessibleName(const std::string& name) {
-  FAccessibleName = name;
-  FNative->Widget().setAccessibleName(QString::fromStdString(name));
-}
-
 }  // namespace ui

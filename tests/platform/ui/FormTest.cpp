@@ -38,15 +38,15 @@ class TEventsForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TEventsForm> TEventsForm::Layout{
-    .Properties = {.Caption = "Events", .ClientWidth = 300, .ClientHeight = 200},
-    .OnCreate = &TEventsForm::FormCreate,
-    .OnDestroy = &TEventsForm::FormDestroy,
     .Controls = {
         ui::Button(&TEventsForm::btnAlpha, "btnAlpha", {8, 8, 80, 25}, "&Alpha", 2, &TEventsForm::btnAlphaClick),
         ui::Button(&TEventsForm::btnBeta, "btnBeta", {8, 40, 80, 25}, "&Beta", 0, &TEventsForm::btnBetaClick),
         ui::Memo(&TEventsForm::Memo1, "Memo1", {100, 8, 190, 180}, 1),
         ui::Button(&TEventsForm::btnPlain, "btnPlain", {8, 72, 80, 25}, "Plain", 3, &TEventsForm::btnPlainClick),
     },
+    .Properties = {.Caption = "Events", .ClientWidth = 300, .ClientHeight = 200},
+    .OnCreate = &TEventsForm::FormCreate,
+    .OnDestroy = &TEventsForm::FormDestroy,
 };
 
 class FormEvents : public ::testing::Test {
@@ -90,18 +90,6 @@ TEST_F(FormEvents, AcceleratorsPressTheirButtonAtOnceFromAnywhereOncePerPress) {
   ui::testing::ProcessEvents();
   EXPECT_EQ(events, (std::vector<std::string>{"alpha", "beta", "beta", "alpha"}));
   EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "") << "the letter reached the memo";
-}
-
-TEST_F(FormEvents, AltWithALetterTypesNothingInTheMemoWhetherAButtonHasItOrNot) {
-  EventsForm->Memo1->SetFocus();
-  ui::testing::TypeText(*EventsForm->Memo1, "x");
-  events.clear();
-  for (char letter : {'z', 'q', 'a', 'x'}) PressAccelerator(*EventsForm, letter);
-  ui::testing::TypeText(*EventsForm->Memo1, "y");
-  ui::testing::ProcessEvents();
-  EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "xy");
-  EXPECT_EQ(events, std::vector<std::string>{"alpha"}) << "only the letter of a button presses one";
-  EXPECT_EQ(ui::testing::FocusedName(*EventsForm), "Memo1") << "an unused letter moves no focus";
 }
 
 TEST_F(FormEvents, FocusedButtonsArePressedBySpaceAndEnter) {

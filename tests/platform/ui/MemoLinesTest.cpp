@@ -19,8 +19,8 @@ class TMemoForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TMemoForm> TMemoForm::Layout{
-    .Properties = {.Caption = "Memo", .ClientWidth = 300, .ClientHeight = 200},
     .Controls = {ui::Memo(&TMemoForm::Memo1, "Memo1", {8, 8, 284, 184}, 0)},
+    .Properties = {.Caption = "Memo", .ClientWidth = 300, .ClientHeight = 200},
 };
 
 class MemoLines : public ::testing::Test {
@@ -150,6 +150,17 @@ TEST_F(MemoLines, AppendsGoToTheEndWhereverTheCaretIsAndKeepASelectedText) {
   EXPECT_EQ(Text(), "alpha\nbeta\ngamma\ndelta\n");
   EXPECT_EQ(ui::testing::SelectedText(*form->Memo1), "");
   EXPECT_EQ(ui::testing::CaretPosition(*form->Memo1), End());
+}
+
+TEST_F(MemoLines, AltWithACharacterKeyTypesNothingAndKeepsTheSelection) {
+  ui::testing::TypeText(*form->Memo1, "abc");
+  ui::testing::Select(*form->Memo1, 1, 2);
+  // no button of this window has any of these as its accelerator
+  for (char key : {'x', 'G', '7'}) ui::testing::PressAccelerator(*form, key);
+  EXPECT_EQ(Text(), "abc");
+  EXPECT_EQ(ui::testing::SelectedText(*form->Memo1), "b");
+  ui::testing::TypeText(*form->Memo1, "x");
+  EXPECT_EQ(Text(), "axc") << "the key without Alt types";
 }
 
 TEST_F(MemoLines, ReadingOutsideTheLinesRaises) {

@@ -31,7 +31,6 @@ class TSpokenForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TSpokenForm> TSpokenForm::Layout{
-    .Properties = {.Caption = "Spoken", .ClientWidth = 300, .ClientHeight = 200},
     .Controls = {
         ui::Bevel(&TSpokenForm::Bevel1, "Bevel1", {100, 8, 90, 90}),
         ui::PaintBox(&TSpokenForm::PaintBox1, "PaintBox1", {108, 16, 74, 74}, &TSpokenForm::Ignore,
@@ -41,6 +40,7 @@ const ui::TFormLayout<TSpokenForm> TSpokenForm::Layout{
         ui::Memo(&TSpokenForm::Memo1, "Memo1", {200, 8, 90, 90}, 2, "Notes"),
         ui::Memo(&TSpokenForm::Memo2, "Memo2", {200, 100, 90, 90}, 3),
     },
+    .Properties = {.Caption = "Spoken", .ClientWidth = 300, .ClientHeight = 200},
 };
 
 class TFrameForm;
@@ -52,9 +52,9 @@ class TFrameForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TFrameForm> TFrameForm::Layout{
+    .Controls = {},
     .Properties = {.Caption = "Sizeable", .ClientWidth = 100, .ClientHeight = 80,
                    .BorderStyle = ui::TBorderStyle::bsSizeable},
-    .Controls = {},
 };
 
 // One accessible object as a tool lists it: role, name, and the key that presses it.

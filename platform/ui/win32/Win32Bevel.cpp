@@ -1,0 +1,69 @@
+#include "Win32Native.h"
+#include "ui/Bevel.h"
+
+namespace ui {
+
+namespace {
+
+constexpr wchar_t kBevelClass[] = L"CountedBevel";
+
+void PaintBevel(HWND window, HDC dc) {
+  auto* bevel = dynamic_cast<TBevel*>(ControlOfWindow(window));
+  if (bevel == nullptr) return;
+  RECT client;
+  GetClientRect(window, &client);
+  const HBRUSH face = CreateSolidBrush(ToColorRef(bevel->Parent().Properties().Color));
+  FillRect(dc, &client, face);
+  DeleteObject(face);
+  for (const TBevelEdge& edge : BevelEdges(client.right, client.bottom, bevel->Style)) {
+    const TBounds& a = edge.Area;
+    const RECT r{a.Left, a.Top, a.Left + a.Width, a.Top + a.Height};
+    const HBRUSH brush = CreateSolidBrush(ToColorRef(edge.Color));
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+  }
+}
+
+LRESULT CALLBACK BevelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      Guarded([&] {
+        PaintBevel(window, dc);
+        return LRESULT{0};
+      });
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      return Guarded([&] {
+        PaintBevel(window, reinterpret_cast<HDC>(wParam));
+        return LRESULT{0};
+      });
+    case WM_NCHITTEST: return HTTRANSPARENT;  // a frame only: clicks go to the window beneath
+    default: return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+const wchar_t* BevelClass() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = &BevelProc;
+    type.hInstance = GetModuleHandleW(nullptr);
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.lpszClassName = kBevelClass;
+    return RegisterClassExW(&type);
+  }();
+  return MAKEINTATOM(atom);
+}
+
+}  // namespace
+
+TBevel::TBevel(TForm& parent, std::string name, const TBounds& bounds)
+    : TControl(parent, std::move(name), std::make_unique<TNative>(NewChildWindow(parent, BevelClass(), L"", 0)),
+               bounds) {}
+
+}  // namespace ui

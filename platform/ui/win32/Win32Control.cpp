@@ -1,0 +1,56 @@
+#include "Win32Native.h"
+#include "runtime/Exceptions.h"
+
+namespace ui {
+
+namespace {
+// Marks the windows that answer for one of our controls, beside the control they belong to.
+constexpr wchar_t kControlProperty[] = L"CountedControl";
+}  // namespace
+
+TControl* ControlOfWindow(HWND window) {
+  return window != nullptr ? static_cast<TControl*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+
+HWND NewChildWindow(const TForm& parent, const wchar_t* type, const std::wstring& text, DWORD style, DWORD exStyle) {
+  // Siblings clip each other, so a control never paints over the one the layout put above it.
+  const HWND window = CreateWindowExW(exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
+                                      0, 0, WindowOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (window == nullptr) throw runtime::Exception("Error creating window");
+  return window;
+}
+
+void BindControlWindow(HWND window, TControl& control) { SetPropW(window, kControlProperty, &control); }
+
+TControl::TNative::~TNative() {
+  if (IsWindow(FWindow)) {
+    RemovePropW(FWindow, kControlProperty);
+    DestroyWindow(FWindow);
+  }
+}
+
+TControl::TControl(TForm& parent, std::string name, std::unique_ptr<TNative> native, const TBounds& bounds)
+    : FParent(parent), FName(std::move(name)), FNative(std::move(native)) {
+  const HWND window = FNative->Window();
+  BindControlWindow(window, *this);
+  SetWindowLongPtrW(window, GWLP_ID, parent.Native().NextControlId());
+  SetWindowPos(window, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.Native().Font()), FALSE);
+}
+
+TControl::~TControl() = default;
+
+TBounds TControl::BoundsRect() const {
+  const HWND window = FNative->Window();
+  RECT r{};
+  GetWindowRect(window, &r);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+bool TControl::Focused() const { return GetFocus() == FNative->Window(); }
+
+void TControl::SetFocus() { ::SetFocus(FNative->Window()); }
+
+}  // namespace ui

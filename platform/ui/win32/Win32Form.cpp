@@ -1,0 +1,218 @@
+#include <algorithm>
+
+#include "Win32Native.h"
+#include "Win32Text.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "runtime/Exceptions.h"
+
+namespace ui {
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"CountedForm";
+
+ATOM FormClass() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = DefWindowProcW;  // replaced per window once its native object exists
+    type.hInstance = GetModuleHandleW(nullptr);
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    type.lpszClassName = kFormClass;
+    return RegisterClassExW(&type);
+  }();
+  return atom;
+}
+
+struct TFrameStyle {
+  DWORD Style;
+  DWORD ExStyle;
+};
+
+TFrameStyle FrameFor(TBorderStyle border, TBorderIcons icons) {
+  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+  if (icons.biSystemMenu) style |= WS_SYSMENU;
+  // A dialog frame has no minimise or maximise box, whatever the icons say.
+  if (border != TBorderStyle::bsDialog) {
+    if (icons.biMinimize) style |= WS_MINIMIZEBOX;
+    if (icons.biMaximize) style |= WS_MAXIMIZEBOX;
+  }
+  if (border == TBorderStyle::bsSizeable) style |= WS_THICKFRAME;
+  const DWORD exStyle = border == TBorderStyle::bsDialog ? WS_EX_DLGMODALFRAME : 0;
+  return {style, exStyle};
+}
+
+HFONT FontFor(const TFont& font) {
+  return CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideText(font.Name).c_str());
+}
+
+}  // namespace
+
+TForm* FormOfWindow(HWND window) {
+  if (window == nullptr || GetClassWord(window, GCW_ATOM) != FormClass()) return nullptr;
+  auto* native = reinterpret_cast<TForm::TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return native != nullptr ? &native->Owner() : nullptr;
+}
+
+TForm::TNative::TNative(TForm& owner) : FOwner(owner) {
+  const TFrameStyle frame = FrameFor(TBorderStyle::bsDialog, {});
+  FWindow = CreateWindowExW(frame.ExStyle, MAKEINTATOM(FormClass()), L"", frame.Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                            100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (FWindow == nullptr) throw runtime::Exception("Error creating window");
+  SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));
+}
+
+TForm::TNative::~TNative() {
+  SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
+  DestroyWindow(FWindow);
+  if (FFont != nullptr) DeleteObject(FFont);
+  if (FBackground != nullptr) DeleteObject(FBackground);
+}
+
+void TForm::TNative::SetLook(HFONT font, COLORREF color) {
+  if (FFont != nullptr) DeleteObject(FFont);
+  if (FBackground != nullptr) DeleteObject(FBackground);
+  FFont = font;
+  FBackground = CreateSolidBrush(color);
+  SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
+}
+
+HWND TForm::TNative::FocusTarget() const {
+  if (FLastFocus != nullptr && IsWindow(FLastFocus) && IsChild(FWindow, FLastFocus)) return FLastFocus;
+  return FFirstStop;
+}
+
+LRESULT CALLBACK TForm::TNative::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return Guarded([&] { return self->Handle(message, wParam, lParam); });
+}
+
+LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(FWindow, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client,
+               FBackground != nullptr ? FBackground : GetSysColorBrush(COLOR_BTNFACE));
+      return 1;
+    }
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(FFont);
+    case WM_COMMAND: {
+      // A button's click; the dialog keys' IDOK and IDCANCEL name no control of ours.
+      if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+        const HWND from = reinterpret_cast<HWND>(lParam);
+        if (GetParent(from) == FWindow && GetDlgCtrlID(from) == static_cast<int>(LOWORD(wParam)))
+          if (auto* button = dynamic_cast<TButton*>(ControlOfWindow(from))) button->Click();
+      }
+      return 0;
+    }
+    case WM_NEXTDLGCTL: {
+      // Sent by the dialog manager for Tab and Shift+Tab, and by the text box for Tab.
+      HWND next = nullptr;
+      if (LOWORD(lParam) != 0)
+        next = reinterpret_cast<HWND>(wParam);
+      else
+        next = GetNextDlgTabItem(FWindow, GetFocus(), wParam != 0 ? TRUE : FALSE);
+      if (next != nullptr) SetFocus(next);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      // As a dialog does: the focus leaves with the window and comes back to the same control.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(FWindow, focus)) FLastFocus = focus;
+      } else if (const HWND target = FocusTarget(); target != nullptr) {
+        SetFocus(target);
+      }
+      return 0;
+    case WM_SETFOCUS:
+      if (const HWND target = FocusTarget(); target != nullptr) SetFocus(target);
+      return 0;
+    case WM_CLOSE:
+      ShowWindow(FWindow, SW_HIDE);
+      if (TApplication::Instance().MainForm() == &FOwner) PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(FWindow, message, wParam, lParam);
+  }
+}
+
+TForm::TForm() : FNative(std::make_unique<TNative>(*this)) {}
+
+TForm::~TForm() {
+  // Controls first: each destroys its window before the form's goes.
+  FControls.clear();
+}
+
+void TForm::Apply(const TFormProperties& properties) {
+  FProperties = properties;
+  const HWND window = FNative->Window();
+  const TFrameStyle frame = FrameFor(properties.BorderStyle, properties.BorderIcons);
+  SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(frame.Style));
+  SetWindowLongPtrW(window, GWL_EXSTYLE, static_cast<LONG_PTR>(frame.ExStyle));
+  SetWindowTextW(window, WideText(properties.Caption).c_str());
+  RECT outer{0, 0, properties.ClientWidth, properties.ClientHeight};
+  AdjustWindowRectEx(&outer, frame.Style, FALSE, frame.ExStyle);
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  FNative->SetLook(FontFor(properties.Font), ToColorRef(properties.Color));
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+  // The dialog manager visits tab stops in z-order: the stops go on top, in tab order, and the
+  // other controls below them, later ones above earlier ones as the layout stacks them.
+  HWND after = HWND_TOP;
+  for (TControl* stop : order) {
+    const HWND window = WindowOf(*stop);
+    SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | WS_TABSTOP);
+    SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = window;
+  }
+  for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+    if (std::find(order.begin(), order.end(), it->get()) != order.end()) continue;
+    const HWND window = WindowOf(**it);
+    SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = window;
+  }
+  // The first stop has the focus when the window first becomes active.
+  FNative->SetFirstStop(order.empty() ? nullptr : WindowOf(*order.front()));
+  if (!order.empty()) order.front()->SetFocus();
+}
+
+TControl* TForm::ActiveControl() const {
+  const HWND focus = GetFocus();
+  for (const auto& control : FControls)
+    if (WindowOf(*control) == focus) return control.get();
+  return nullptr;
+}
+
+void TForm::Show() {
+  const HWND window = FNative->Window();
+  if (FProperties.Position == TPosition::poScreenCenter) {
+    // The whole window, frame included, in the middle of the work area.
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
+                 area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  SetActiveWindow(window);
+  if (const HWND target = FNative->FocusTarget(); target != nullptr) SetFocus(target);
+  UpdateWindow(window);
+}
+
+void TForm::Close() { SendMessageW(FNative->Window(), WM_CLOSE, 0, 0); }
+
+bool TForm::Visible() const { return IsWindowVisible(FNative->Window()) != FALSE; }
+
+}  // namespace ui

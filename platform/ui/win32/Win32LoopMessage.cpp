@@ -1,0 +1,81 @@
+#include <cctype>
+
+#include "Win32Native.h"
+#include "ui/Button.h"
+#include "ui/Form.h"
+#include "ui/Memo.h"
+
+namespace ui {
+
+char AcceleratorIn(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+    ++i;  // "&&" shows one "&"
+  }
+  return 0;
+}
+
+namespace {
+
+TButton* ButtonWithAccelerator(const TForm& form, wchar_t letter) {
+  if (letter > 0x7F) return nullptr;
+  const char wanted = static_cast<char>(std::toupper(static_cast<int>(letter)));
+  for (const auto& control : form.Controls()) {
+    auto* button = dynamic_cast<TButton*>(control.get());
+    if (button != nullptr && AcceleratorIn(button->Caption()) == wanted && IsWindowVisible(WindowOf(*button)) &&
+        IsWindowEnabled(WindowOf(*button)))
+      return button;
+  }
+  return nullptr;
+}
+
+// The keys our forms answer themselves rather than as the dialog manager would; true when
+// the message is handled.
+bool HandleFormKeys(const TForm& form, MSG& message) {
+  TControl* target = ControlOfWindow(message.hwnd);
+  auto* button = dynamic_cast<TButton*>(target);
+  switch (message.message) {
+    case WM_KEYDOWN:
+      // The dialog manager would send IDOK: a button focused by a click or SetFocus is not
+      // its default button, only one that dialog navigation reached.
+      if (button != nullptr && message.wParam == VK_RETURN) {
+        button->Click();
+        return true;
+      }
+      return false;
+    case WM_CHAR:
+      // A plain letter on a button is no accelerator (only Alt with it is): past the dialog
+      // manager, which would take it for one.
+      if (button != nullptr) {
+        DispatchMessageW(&message);
+        return true;
+      }
+      return false;
+    case WM_SYSCHAR:
+      // Alt with a letter presses its button at once, whatever has the focus, and a held key is
+      // one press. It never reaches the text box.
+      if (TButton* pressed = ButtonWithAccelerator(form, static_cast<wchar_t>(message.wParam))) {
+        const bool repeated = (message.lParam & (1L << 30)) != 0;
+        if (!repeated) pressed->Click();
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void HandleLoopMessage(MSG& message) {
+  const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (const TForm* form = FormOfWindow(root)) {
+    if (HandleFormKeys(*form, message)) return;
+    if (IsDialogMessageW(root, &message)) return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+}  // namespace ui

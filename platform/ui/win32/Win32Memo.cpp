@@ -1,0 +1,117 @@
+#include <string>
+
+#include "Win32Native.h"
+#include "Win32Text.h"
+#include "ui/Memo.h"
+
+namespace ui {
+
+namespace {
+
+WNDPROC editProc = nullptr;
+
+bool ControlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+
+// The clipboard's text with its line ends as the control's own, so that a pasted line break is
+// one the line list counts; the EDIT pastes a lone LF, a CR or U+2028 as characters.
+void PasteWithControlBreaks(HWND edit) {
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit)) return;
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = WithOnlyControlBreaks(chars);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// The text box's own keys on top of the EDIT control's.
+LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+      // In a dialog the EDIT closes its window on Escape; a text box must not.
+      if (wParam == VK_ESCAPE) return 0;
+      // The classic EDIT has no select-all key.
+      if (wParam == 'A' && ControlDown()) {
+        SendMessageW(window, EM_SETSEL, 0, -1);
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (wParam == 0x1B || (wParam == 0x01 && ControlDown())) return 0;
+      // A line or paragraph separator from an input method ends the line as Enter does.
+      if (wParam == 0x2028 || wParam == 0x2029) {
+        SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));
+        return 0;
+      }
+      break;
+    case WM_PASTE:
+      PasteWithControlBreaks(window);
+      return 0;
+    default:
+      break;
+  }
+  return CallWindowProcW(editProc, window, message, wParam, lParam);
+}
+
+HWND NewEdit(const TForm& parent) {
+  // Word wrap: neither ES_AUTOHSCROLL nor a horizontal scroll bar; no scroll bars at all.
+  const HWND edit = NewChildWindow(parent, L"EDIT", L"", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT,
+                                   WS_EX_CLIENTEDGE);
+  // 0: no limit of the control's own, for the program's appends and the user's typing alike.
+  SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+  editProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MemoProc)));
+  return edit;
+}
+
+std::wstring ControlText(HWND edit) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+TMemo::TMemo(TForm& parent, std::string name, const TBounds& bounds)
+    : TControl(parent, std::move(name), std::make_unique<TNative>(NewEdit(parent)), bounds), FLines(*this) {}
+
+std::int32_t TStrings::NativeCount() const {
+  const std::wstring text = ControlText(WindowOf(FMemo));
+  std::int32_t breaks = 0;
+  for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2)) ++breaks;
+  const bool open = !text.empty() && !text.ends_with(L"\r\n");
+  return breaks + (open ? 1 : 0);
+}
+
+std::string TStrings::NativeLine(std::int32_t index) const {
+  const std::wstring text = ControlText(WindowOf(FMemo));
+  std::size_t start = 0;
+  for (std::int32_t i = 0; i < index; ++i) start = text.find(L"\r\n", start) + 2;
+  const std::size_t end = text.find(L"\r\n", start);
+  return NarrowText(std::wstring_view(text).substr(start, end == std::wstring::npos ? end : end - start));
+}
+
+std::string TStrings::Text() const { return WithTextBreaks(NarrowText(ControlText(WindowOf(FMemo)))); }
+
+bool TStrings::NativeEndsOpen() const {
+  // From the control's rows, not its text: the last row is empty exactly when the text ends
+  // with a line break, and a soft-wrapped row is never empty.
+  const HWND edit = WindowOf(FMemo);
+  const LRESULT length = GetWindowTextLengthW(edit);
+  return length > 0 && SendMessageW(edit, EM_LINELENGTH, static_cast<WPARAM>(length), 0) > 0;
+}
+
+void TStrings::NativeAppend(std::string_view insertion) {
+  const HWND edit = WindowOf(FMemo);
+  const std::wstring text = WithControlBreaks(WideText(insertion));
+  const LRESULT end = GetWindowTextLengthW(edit);
+  SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
+  // The program's output, not an edit to undo; and an undo history would grow with every line.
+  SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+}
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#include "Win32Native.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/PaintBox.h"
+
+namespace ui {
+
+namespace {
+
+constexpr wchar_t kPaintBoxClass[] = L"CountedPaintBox";
+
+// Paints the box into its canvas (background, font, brush, then OnPaint) and shows the
+// canvas 1:1.
+void PaintInto(HWND window, HDC dc) {
+  auto* box = dynamic_cast<TPaintBox*>(ControlOfWindow(window));
+  if (box == nullptr) return;
+  TApplication::Instance().DispatchDeferred([box] { box->Paint(); });
+  const TCanvas::TNative& canvas = box->Canvas().Native();
+  BitBlt(dc, 0, 0, canvas.Width(), canvas.Height(), canvas.Dc(), 0, 0, SRCCOPY);
+}
+
+LRESULT CALLBACK PaintBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: return 1;  // the paint covers every pixel
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      PaintInto(window, dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT: PaintInto(window, reinterpret_cast<HDC>(wParam)); return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+const wchar_t* PaintBoxClass() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = &PaintBoxProc;
+    type.hInstance = GetModuleHandleW(nullptr);
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.lpszClassName = kPaintBoxClass;
+    return RegisterClassExW(&type);
+  }();
+  return MAKEINTATOM(atom);
+}
+
+}  // namespace
+
+TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
+    : TControl(parent, std::move(name), std::make_unique<TNative>(NewChildWindow(parent, PaintBoxClass(), L"", 0)),
+               bounds),
+      Color(parent.Properties().Color),
+      Font(parent.Properties().Font) {}
+
+void TPaintBox::Invalidate() { InvalidateRect(WindowOf(*this), nullptr, TRUE); }
+
+}  // namespace ui
