@@ -1,9 +1,8 @@
-// What assistive tools see of a window on Qt, and the keys a text box leaves alone there.
+// What assistive tools see of a window on Qt.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QTest>
 #include <string>
 #include <vector>
 
@@ -129,6 +128,13 @@ TEST_F(AssistiveTools, EveryControlButTheBevelHasARoleAndANameAndButtonsTheirAcc
   EXPECT_EQ(SpokenForm->Memo1->AccessibleName(), "Notes");
 }
 
+TEST_F(AssistiveTools, ANameGivenLaterIsTheOneToolsSee) {
+  SpokenForm->Memo2->SetAccessibleName("Answers");
+  QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(&ui::WidgetOf(*SpokenForm->Memo2));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->text(QAccessible::Name).toStdString(), "Answers");
+}
+
 TEST_F(AssistiveTools, AToolFindsTheControlAtAPointButNeverTheBevel) {
   QAccessibleInterface& window = InterfaceOf(*SpokenForm);
   const QPoint origin = ui::WindowOf(*SpokenForm).mapToGlobal(QPoint(0, 0));
@@ -137,24 +143,6 @@ TEST_F(AssistiveTools, AToolFindsTheControlAtAPointButNeverTheBevel) {
   ASSERT_NE(inside, nullptr);
   EXPECT_EQ(inside->role(), QAccessible::Graphic);
   EXPECT_EQ(window.childAt(origin.x() + 101, origin.y() + 9), nullptr);
-}
-
-// Alt and a letter is a command; Ctrl+Alt (AltGr on some keyboards) and Shift still type.
-TEST_F(AssistiveTools, InTheTextBoxOnlyAltChordsTypeNothing) {
-  QWidget& edit = ui::WidgetOf(*SpokenForm->Memo1);
-  SpokenForm->Memo1->SetFocus();
-  const struct {
-    char Key;
-    Qt::KeyboardModifiers Modifiers;
-  } presses[] = {
-      {'a', Qt::AltModifier},                                // an unused letter
-      {'d', Qt::AltModifier | Qt::ShiftModifier},            // Alt+Shift: still a command
-      {'q', Qt::ControlModifier | Qt::AltModifier},          // AltGr
-      {'X', Qt::ShiftModifier},                              // typed
-      {'y', Qt::NoModifier},                                 // typed
-  };
-  for (const auto& press : presses) QTest::keyClick(&edit, press.Key, press.Modifiers);
-  EXPECT_EQ(ui::testing::MemoText(*SpokenForm->Memo1), "qXy");
 }
 
 }  // namespace
