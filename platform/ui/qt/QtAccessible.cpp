@@ -17,6 +17,8 @@ bool IsHidden(const QAccessibleInterface* child) {
   return object != nullptr && object->property(kHiddenProperty).toBool();
 }
 
+// A widget of ours in the role it was given. Among its children it lists only those that are not
+// hidden from assistive tools.
 class QtAccessibleWidget final : public QAccessibleWidget {
  public:
   QtAccessibleWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -51,11 +53,7 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
 }
 
 void InstallFactoryOnce() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&InterfaceFor);
-    return true;
-  }();
-  (void)installed;
+  [[maybe_unused]] static const bool installed = (QAccessible::installFactory(&InterfaceFor), true);
 }
 
 }  // namespace
