@@ -12,6 +12,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY ${COUNTED_PRODUCT_NAME})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${COUNTED_PRODUCT_NAME})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# The values reach the installer's script as they are written here, backslashes and all.
+set(CPACK_VERBATIM_VARIABLES ON)
 
 get_property(descriptions GLOBAL PROPERTY COUNTED_PROGRAM_DESCRIPTIONS)
 set(CPACK_PACKAGE_EXECUTABLES ${descriptions})
@@ -30,5 +32,11 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Tavrel.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # Installing again over an older version removes it first, also in a silent install.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The Start-menu page keeps its folder under Software\<vendor>\<product>, and CPack's uninstaller
+# takes away the product's key only: the vendor's goes too once no other product of ours is left.
+set(vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "DeleteRegKey SHCTX \"${vendor_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
+  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"")
 
 include(CPack)
