@@ -24,6 +24,9 @@ set(CPACK_NSIS_CONTACT ${COUNTED_PACKAGE_MAINTAINER})
 # A 64-bit installer for 64-bit programs: it installs under the 64-bit Program Files and registers
 # in the 64-bit registry view, and runs where no 32-bit subsystem is (wine64 alone).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# Beside the buttons, instead of the NSIS version. Not through CPACK_NSIS_BRANDING_TEXT: CPack
+# writes it with /TRIMLEFT, which makensis refuses on Linux.
+string(APPEND CPACK_NSIS_DEFINES "\nBrandingText \"${COUNTED_PRODUCT_NAME} ${PROJECT_VERSION}\"")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/windows/Tavrel.ico)

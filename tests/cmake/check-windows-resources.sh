@@ -33,8 +33,11 @@ of_type() {
 
 # --- Icon: the same images as a script holding nothing but the icon file -------------------
 printf '1 ICON "%s"\n' "$ico" >"$work/icon.rc"
-"$windres" -i "$work/icon.rc" -o "$work/icon.res" && "$windres" -i "$work/icon.res" -O rc -o "$work/icon-only.rc" ||
-  { echo "FAIL: could not compile $ico"; exit 1; }
+if ! "$windres" -i "$work/icon.rc" -o "$work/icon.res" ||
+  ! "$windres" -i "$work/icon.res" -O rc -o "$work/icon-only.rc"; then
+  echo "FAIL: could not compile $ico"
+  exit 1
+fi
 for type in icon "group icon"; do
   if diff <(of_type "$type" "$work/icon-only.rc") <(of_type "$type" "$work/program.rc") >/dev/null; then
     check "resources of type '$type' are those of $(basename "$ico")" same same

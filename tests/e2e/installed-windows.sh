@@ -6,8 +6,9 @@
 # in "C:\Program Files\Counted Desktop", a Start-menu entry for each PROGRAM (named by its window's
 # caption, which is the file description in its version resource) and one for the uninstaller,
 # and registers itself for "Apps & features"; that each entry's target starts its program,
-# whose window appears with that caption and ends with code 0 on a close request; and that the
-# silent uninstall takes away every file, folder, entry and registry key the install made.
+# whose window appears with that caption and ends with code 0 on a close request; that installing
+# again over it gives the same; and that the silent uninstall then takes away every file, folder,
+# entry and registry key the installs made.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -60,8 +61,8 @@ tree >"$E2E_TMP/tree-before"
 # --- Silent install -------------------------------------------------------------------------
 "$wine" "$installer" /S </dev/null >"$E2E_TMP/installer.log" 2>&1
 check "the installer's exit code" 0 "$?"
-check "installed: the zip's files and the uninstaller" \
-  "$( (files_in "$zip_root"; echo Uninstall.exe) | LC_ALL=C sort)" "$(files_in "$install_dir")"
+installed_files=$( (files_in "$zip_root"; echo Uninstall.exe) | LC_ALL=C sort)
+check "installed: the zip's files and the uninstaller" "$installed_files" "$(files_in "$install_dir")"
 for file in $(files_in "$zip_root"); do
   cmp -s "$zip_root/$file" "$install_dir/$file"
   check "installed $file is the zip's" 0 "$?"
@@ -70,10 +71,11 @@ expected_links=$(
   for program in "$@"; do echo "$(description_of "$install_dir/$program.exe").lnk"; done
   echo Uninstall.lnk
 )
-check "Start-menu entries" "$(LC_ALL=C sort <<<"$expected_links")" "$(files_in "$menu_dir")"
+expected_links=$(LC_ALL=C sort <<<"$expected_links")
+check "Start-menu entries" "$expected_links" "$(files_in "$menu_dir")"
 check "registered for removal (Apps & features)" present "$(has_key "$uninstall_key")"
-check "the registered uninstaller" "\"C:\\Program Files\\Counted Desktop\\Uninstall.exe\"" \
-  "$("$wine" reg query "$uninstall_key" /v UninstallString 2>/dev/null | sed -n 's/.*REG_SZ *//p' | tr -d '\r')"
+registered=$("$wine" reg query "$uninstall_key" /v UninstallString 2>/dev/null | sed -n 's/.*REG_SZ *//p')
+check "the registered uninstaller" '"C:\Program Files\Counted Desktop\Uninstall.exe"' "${registered%$'\r'}"
 
 # --- Each program from its Start-menu entry --------------------------------------------------
 for program in "$@"; do
@@ -89,6 +91,13 @@ for program in "$@"; do
   wait_exit
   check "$program: exit code after the close request" 0 "$EXIT_CODE"
 done
+
+# --- Installed again over itself, as an update would be -------------------------------------
+# The installer first runs the installed uninstaller in place and waits for it.
+"$wine" "$installer" /S </dev/null >>"$E2E_TMP/installer.log" 2>&1
+check "installed again: the installer's exit code" 0 "$?"
+check "installed again: the same files" "$installed_files" "$(files_in "$install_dir")"
+check "installed again: the same Start-menu entries" "$expected_links" "$(files_in "$menu_dir")"
 
 # --- Silent uninstall -----------------------------------------------------------------------
 # The uninstaller runs a copy of itself from the temporary folder and returns at once: the
