@@ -12,6 +12,14 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY ${COUNTED_PRODUCT_NAME})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${COUNTED_PRODUCT_NAME})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# The time of the last commit, or of this configure outside a git checkout.
+execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                OUTPUT_VARIABLE CPACK_COUNTED_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE git_status ERROR_QUIET)
+if(NOT git_status EQUAL 0 OR NOT CPACK_COUNTED_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+  string(TIMESTAMP CPACK_COUNTED_SOURCE_DATE_EPOCH "%s" UTC)
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/windows/CPackOptions.cmake)
 # The values reach the installer's script as they are written here, backslashes and all.
 set(CPACK_VERBATIM_VARIABLES ON)
 
