@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,8 +11,23 @@ namespace ui {
 
 namespace {
 
+// Alt with a key is a command for the window (an accelerator or nothing), never text.
+class QtMemoEdit final : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier)) {
+      e->ignore();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+  }
+};
+
 QPlainTextEdit* NewEdit(QWidget* parent) {
-  auto* edit = new QPlainTextEdit(parent);
+  auto* edit = new QtMemoEdit(parent);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

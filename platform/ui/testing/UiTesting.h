@@ -23,7 +23,7 @@ void ProcessEvents();
 void Post(std::function<void()> action);
 
 void ClickWithMouse(TButton& button);
-enum class TKey { Space, Enter, Tab, BackTab, End, Home, Left };
+enum class TKey { Space, Enter, Tab, BackTab, End, Home, Left, Escape, CtrlA };
 void PressKey(TControl& target, TKey key);
 // Alt with the letter, sent to whatever has the focus in the form's window.
 void PressAccelerator(TForm& form, char letter);

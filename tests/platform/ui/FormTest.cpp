@@ -73,6 +73,15 @@ TEST_F(FormEvents, TabOrderFollowsTheTableNotTheCreationOrder) {
             (std::vector<std::string>{"btnBeta", "Memo1", "btnAlpha", "btnPlain"}));
 }
 
+TEST_F(FormEvents, ShiftTabGoesBackThroughTheTabOrderAndWrapsAround) {
+  EventsForm->Memo1->SetFocus();
+  ui::testing::PressKey(*EventsForm->Memo1, ui::testing::TKey::BackTab);
+  EXPECT_EQ(ui::testing::FocusedName(*EventsForm), "btnBeta");
+  ui::testing::PressKey(*EventsForm->btnBeta, ui::testing::TKey::BackTab);
+  EXPECT_EQ(ui::testing::FocusedName(*EventsForm), "btnPlain");
+  EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "") << "Tab reached the memo as text";
+}
+
 TEST_F(FormEvents, AcceleratorsPressTheirButtonAtOnceFromAnywhereOncePerPress) {
   EXPECT_EQ(ui::testing::AcceleratorOf(*EventsForm->btnAlpha), 'A');
   EXPECT_EQ(ui::testing::ShownCaption(*EventsForm->btnAlpha), "&Alpha");

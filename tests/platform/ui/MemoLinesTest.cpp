@@ -89,6 +89,19 @@ TEST_F(MemoLines, AppendsGoToTheEndWhereverTheCaretIsAndKeepASelectedText) {
   EXPECT_EQ(ui::testing::CaretPosition(*form->Memo1), End());
 }
 
+TEST_F(MemoLines, EscapeKeepsTheWindowOpenCtrlASelectsAllAndAltWithALetterTypesNothing) {
+  ui::testing::TypeText(*form->Memo1, "ab\ncd");
+  ui::testing::PressKey(*form->Memo1, ui::testing::TKey::Escape);
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(form->Visible()) << "Escape in the text box closed the window";
+  ui::testing::PressKey(*form->Memo1, ui::testing::TKey::CtrlA);
+  EXPECT_EQ(ui::testing::SelectedText(*form->Memo1), "ab\ncd");
+  ui::testing::SetCaret(*form->Memo1, 2);
+  // No button has x for its accelerator.
+  ui::testing::PressAccelerator(*form, 'x');
+  EXPECT_EQ(Text(), "ab\ncd");
+}
+
 TEST_F(MemoLines, ReadingOutsideTheLinesRaises) {
   Lines().Add("only");
   EXPECT_EQ(Lines()[0], "only");

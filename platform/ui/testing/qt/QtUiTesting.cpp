@@ -49,6 +49,8 @@ Qt::Key ToQtKey(TKey key) {
     case TKey::End: return Qt::Key_End;
     case TKey::Home: return Qt::Key_Home;
     case TKey::Left: return Qt::Key_Left;
+    case TKey::Escape: return Qt::Key_Escape;
+    case TKey::CtrlA: return Qt::Key_A;
   }
   return Qt::Key_unknown;
 }
@@ -74,7 +76,9 @@ void Post(std::function<void()> action) {
 
 void ClickWithMouse(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::LeftButton); }
 
-void PressKey(TControl& target, TKey key) { QTest::keyClick(&WidgetOf(target), ToQtKey(key)); }
+void PressKey(TControl& target, TKey key) {
+  QTest::keyClick(&WidgetOf(target), ToQtKey(key), key == TKey::CtrlA ? Qt::ControlModifier : Qt::NoModifier);
+}
 
 void PressAccelerator(TForm& form, char letter) {
   QWidget* window = &WindowOf(form);
@@ -106,7 +110,10 @@ void Select(TMemo& memo, std::int32_t from, std::int32_t to) {
   EditOf(memo).setTextCursor(cursor);
 }
 
-std::string SelectedText(TMemo& memo) { return EditOf(memo).textCursor().selectedText().toStdString(); }
+std::string SelectedText(TMemo& memo) {
+  // A selection shows its line breaks as the paragraph separator.
+  return EditOf(memo).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString();
+}
 
 std::string MemoText(TMemo& memo) { return EditOf(memo).toPlainText().toStdString(); }
 

@@ -85,6 +85,8 @@ UINT VirtualKey(TKey key) {
     case TKey::End: return VK_END;
     case TKey::Home: return VK_HOME;
     case TKey::Left: return VK_LEFT;
+    case TKey::Escape: return VK_ESCAPE;
+    case TKey::CtrlA: return 'A';
   }
   return 0;
 }
@@ -163,6 +165,8 @@ void ClickWithMouse(TButton& button) {
 void PressKey(TControl& target, TKey key) {
   if (key == TKey::BackTab)
     Stroke(WindowOf(target), VK_TAB, {VK_SHIFT, VK_LSHIFT});
+  else if (key == TKey::CtrlA)
+    Stroke(WindowOf(target), 'A', {VK_CONTROL, VK_LCONTROL});
   else
     Stroke(WindowOf(target), VirtualKey(key));
 }
