@@ -9,7 +9,6 @@ using runtime::Create;
 TForm1* Form1 = nullptr;
 
 const ui::TFormLayout<TForm1> TForm1::Layout{
-    .Properties = {.Caption = "Interface Demo", .ClientWidth = 347, .ClientHeight = 255},
     .Controls = {
         //         field                        name                  left top  width height  caption                   tab handler
         ui::Button(&TForm1::btnAsObject,        "btnAsObject",        {8,   8,   129, 25},    "Create as Object",       0,  &TForm1::btnAsObjectClick),
@@ -19,6 +18,7 @@ const ui::TFormLayout<TForm1> TForm1::Layout{
         ui::Button(&TForm1::btnFunction,        "btnFunction",        {8,   120, 129, 25},    "Function Call",          4,  &TForm1::btnFunctionClick),
         ui::Button(&TForm1::btnConstFunction,   "btnConstFunction",   {8,   152, 129, 25},    "Function Call - Const",  5,  &TForm1::btnConstFunctionClick),
     },
+    .Properties = {.Caption = "Interface Demo", .ClientWidth = 347, .ClientHeight = 255},
 };
 
 void TForm1::btnAsObjectClick(runtime::TObject*) {

@@ -15,9 +15,6 @@ using runtime::IUnknown;
 TForm1* Form1 = nullptr;
 
 const ui::TFormLayout<TForm1> TForm1::Layout{
-    .Properties = {.Caption = "Graphics Demo", .ClientWidth = 421, .ClientHeight = 307},
-    .OnCreate = &TForm1::FormCreate,
-    .OnDestroy = &TForm1::FormDestroy,
     .Controls = {
         //           field                    name             left top  width height  caption         tab handler
         ui::Bevel(   &TForm1::Bevel1,         "Bevel1",        {120, 8,   289, 289}),
@@ -31,6 +28,9 @@ const ui::TFormLayout<TForm1> TForm1::Layout{
         ui::Button(  &TForm1::btnNudgeDown,   "btnNudgeDown",  {8,   216, 89,  25},   "Nudge &Down",   6,  &TForm1::btnNudgeDownClick),
         ui::Button(  &TForm1::btnGrow,        "btnGrow",       {8,   264, 89,  25},   "&Grow",         7,  &TForm1::btnGrowClick),
     },
+    .Properties = {.Caption = "Graphics Demo", .ClientWidth = 421, .ClientHeight = 307},
+    .OnCreate = &TForm1::FormCreate,
+    .OnDestroy = &TForm1::FormDestroy,
 };
 
 namespace {

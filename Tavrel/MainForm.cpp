@@ -13,6 +13,11 @@ namespace tavrel {
 TForm1* Form1 = nullptr;
 
 const ui::TFormLayout<TForm1> TForm1::Layout{
+    .Controls = {
+        //         field                 name           left top width height  caption          tab handler
+        ui::Button(&TForm1::btnGenerate, "btnGenerate", {8,   8,  97,   25},   "Generate GUID", 0,  &TForm1::btnGenerateClick),
+        ui::Memo(  &TForm1::Memo1,       "Memo1",       {120, 8,  233,  193},                   1),
+    },
     .Properties = {.Caption = "GUID Generator",
                    .ClientWidth = 365,
                    .ClientHeight = 209,
@@ -22,11 +27,6 @@ const ui::TFormLayout<TForm1> TForm1::Layout{
                    .Color = ui::clBtnFace,
                    .Font = {.Name = "MS Sans Serif", .Height = -11, .Color = ui::clWindowText},
                    .PixelsPerInch = 96},
-    .Controls = {
-        //         field                 name           left top width height  caption          tab handler
-        ui::Button(&TForm1::btnGenerate, "btnGenerate", {8,   8,  97,   25},   "Generate GUID", 0,  &TForm1::btnGenerateClick),
-        ui::Memo(  &TForm1::Memo1,       "Memo1",       {120, 8,  233,  193},                   1),
-    },
 };
 
 namespace {

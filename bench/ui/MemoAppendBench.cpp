@@ -16,8 +16,8 @@ class TBenchForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TBenchForm> TBenchForm::Layout{
-    .Properties = {.Caption = "Bench", .ClientWidth = 365, .ClientHeight = 209},
     .Controls = {ui::Memo(&TBenchForm::Memo1, "Memo1", {120, 8, 233, 193}, 0)},
+    .Properties = {.Caption = "Bench", .ClientWidth = 365, .ClientHeight = 209},
 };
 
 const std::string kLine = "{6B29FC40-CA47-1067-B31D-00DD010662DA}";

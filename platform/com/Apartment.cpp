@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "Faults.h"
+#include "System.h"
 
 namespace com {
 
@@ -14,15 +15,21 @@ thread_local int apartmentDepth = 0;
 
 HRESULT CoInitialize(void* reserved) noexcept {
   initializeCalls.fetch_add(1, std::memory_order_relaxed);
-  if (reserved != nullptr) return E_INVALIDARG;
-  if (const HRESULT fault = PendingFault(TFaultSite::Startup); Failed(fault)) [[unlikely]]
-    return fault;
-  return apartmentDepth++ == 0 ? S_OK : S_FALSE;
+  HRESULT status = PendingFault(TFaultSite::Startup);
+  if (!Failed(status)) [[likely]]
+    status = system::CoInitialize(reserved);
+  // S_FALSE too is a start that the thread must end.
+  if (Succeeded(status)) ++apartmentDepth;
+  return status;
 }
 
 void CoUninitialize() noexcept {
   uninitializeCalls.fetch_add(1, std::memory_order_relaxed);
-  if (apartmentDepth > 0) --apartmentDepth;
+  // An unmatched call is not passed on: on the system's COM it would end a start that some
+  // other code on this thread made.
+  if (apartmentDepth == 0) return;
+  --apartmentDepth;
+  system::CoUninitialize();
 }
 
 std::int64_t InitializeCount() noexcept { return initializeCalls.load(std::memory_order_relaxed); }

@@ -13,7 +13,7 @@ enum class TFaultSite : std::size_t {
   RandomSource,    // CoCreateGuid, as if the random source had failed
   TextConversion,  // StringFromCLSID
   Startup,         // CoInitialize
-  TaskMemory,      // CoTaskMemAlloc answers nil, whatever the status
+  TaskMemory,      // CoTaskMemAlloc answers nil and StringFromCLSID E_OUTOFMEMORY, whatever the status
   Count_
 };
 

@@ -1,50 +1,27 @@
 #include "GuidText.h"
 
-#include <cstdint>
-
 #include "Faults.h"
+#include "System.h"
 #include "TaskMemory.h"
 
 namespace com {
 
-namespace {
-
-constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
-
-// Writes `digits` hexadecimal digits of value, most significant first; returns the end.
-char16_t* PutHex(char16_t* to, std::uint32_t value, int digits) {
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) *to++ = kHexDigits[(value >> shift) & 0xFu];
-  return to;
-}
-
-void FormatGuid(const TGUID& guid, char16_t* to) {
-  *to++ = u'{';
-  to = PutHex(to, guid.D1, 8);
-  *to++ = u'-';
-  to = PutHex(to, guid.D2, 4);
-  *to++ = u'-';
-  to = PutHex(to, guid.D3, 4);
-  *to++ = u'-';
-  to = PutHex(to, guid.D4[0], 2);
-  to = PutHex(to, guid.D4[1], 2);
-  *to++ = u'-';
-  for (std::size_t i = 2; i < guid.D4.size(); ++i) to = PutHex(to, guid.D4[i], 2);
-  *to++ = u'}';
-  *to = u'\0';
-}
-
-}  // namespace
-
 HRESULT StringFromCLSID(const TGUID& clsid, char16_t** text) noexcept {
+  // Refused here, because the system's own StringFromCLSID would write through it.
   if (text == nullptr) return E_POINTER;
   *text = nullptr;
   if (const HRESULT fault = PendingFault(TFaultSite::TextConversion); Failed(fault)) [[unlikely]]
     return fault;
-  auto* buffer = static_cast<char16_t*>(CoTaskMemAlloc((kGuidTextLength + 1) * sizeof(char16_t)));
-  if (buffer == nullptr) return E_OUTOFMEMORY;
-  FormatGuid(clsid, buffer);
-  *text = buffer;
-  return S_OK;
+  // The text's buffer is task memory, so that allocator's fault is this operation's too.
+  if (Failed(PendingFault(TFaultSite::TaskMemory))) [[unlikely]]
+    return E_OUTOFMEMORY;
+  const HRESULT status = system::StringFromCLSID(clsid, text);
+  if (Failed(status)) [[unlikely]] {
+    *text = nullptr;  // whatever the system left there, there is nothing to release
+    return status;
+  }
+  task_memory_detail::CountHandedOut();
+  return status;
 }
 
 }  // namespace com

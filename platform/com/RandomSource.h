@@ -7,8 +7,9 @@
 
 namespace com {
 
-// Fills the buffer from the operating system's cryptographic random source, getrandom(2).
-// False when the source fails; the buffer's contents are then not to be trusted.
+// Fills the buffer from the operating system's cryptographic random source: getrandom(2), or
+// BCryptGenRandom on Windows. False when the source fails; the buffer's contents are then not
+// to be trusted. The stand-in's GUIDs come from it.
 [[nodiscard]] bool FillRandom(std::span<std::byte> buffer) noexcept;
 
 // The read loop behind FillRandom, for any reader with getrandom's contract

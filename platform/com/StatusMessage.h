@@ -7,8 +7,8 @@
 
 namespace com {
 
-// The system's descriptive text for a status. This platform has no table of such texts, so it
-// is always empty; OleErrorMessage does not rely on that.
+// The system's descriptive text for a status, untrimmed, as UTF-8; empty where it has none. On
+// Windows it is FormatMessage's; our stand-in has no table of texts, so there it is always empty.
 std::string SystemMessageText(HRESULT status);
 
 // A system text as a message: without trailing spaces, control characters and full stops.

@@ -17,4 +17,9 @@ void CoTaskMemFree(void* buffer) noexcept;
 std::int64_t TaskMemAllocated() noexcept;
 std::int64_t TaskMemReleased() noexcept;
 
+namespace task_memory_detail {
+// Counts a buffer that one of the library's operations hands out from the system's allocator.
+void CountHandedOut() noexcept;
+}  // namespace task_memory_detail
+
 }  // namespace com

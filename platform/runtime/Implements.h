@@ -36,8 +36,8 @@ class TImplements : public Base {
 
   void* FindInterface(const TGUID& iid) noexcept override {
     void* found = nullptr;
-    ((iid == IIDOf<Is> && (found = static_cast<void*>(Entry<Is>()), true)) || ...);
-    return found != nullptr ? found : Base::FindInterface(iid);
+    const bool declared = ((iid == IIDOf<Is> && (found = static_cast<void*>(Entry<Is>()), true)) || ...);
+    return declared ? found : Base::FindInterface(iid);
   }
 
  private:

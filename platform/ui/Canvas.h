@@ -20,11 +20,12 @@ struct TBrush {
 //
 //   MoveTo:    the current position becomes (x, y); nothing is drawn.
 //   LineTo:    a one-pixel line from the current position up to, not including, (x, y), which
-//              becomes the current position.
+//              becomes the current position; each pixel on the nearest row (or column), a tie
+//              taking the smaller one, so the line's reverse has the same middle pixels.
 //   Rectangle: covers columns left..right-1 and rows top..bottom-1; a one-pixel outline in the
 //              pen colour, the inside in the brush colour; the current position is neither used
 //              nor changed. Swapped corners are put in order first; a figure with no column or no
-//              row draws nothing.
+//              row draws nothing, and a single pixel takes the pen colour.
 //
 // Each realisation of the window library draws with its own means: GDI itself on Windows, our
 // rasteriser with the same rules elsewhere (ui/raster/Raster.h says how it rounds).

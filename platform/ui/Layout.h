@@ -75,14 +75,16 @@ struct TFormProperties {
   std::int32_t PixelsPerInch = 96;
 };
 
-// A window's stored layout: the window's properties, its create and destroy handlers, and its
-// controls in the order they are created (later ones lie on top).
+// A window's stored layout: its controls in the order they are created (later ones lie on top),
+// the window's properties, and its create and destroy handlers.
 template <class F>
 struct TFormLayout {
+  // Controls come first: when a member after Properties throws while a table is built, GCC 12
+  // destroys the font name twice (and warns of it at -O3); nothing after Properties can throw.
+  std::vector<TControlRow<F>> Controls;
   TFormProperties Properties;
   THandler<F> OnCreate = nullptr;
   THandler<F> OnDestroy = nullptr;
-  std::vector<TControlRow<F>> Controls;
 };
 
 }  // namespace ui

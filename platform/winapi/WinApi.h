@@ -1,7 +1,10 @@
 #pragma once
 
-// The one header that includes <windows.h>. Its status macros (S_OK, E_POINTER, ...) would
-// replace our own constants of those names, so they are undefined again here.
+// The one way into the Windows API: include this, never <windows.h> itself.
+//
+// <windows.h> defines S_OK, E_POINTER, E_NOINTERFACE and more as macros, and a macro of that name
+// would rewrite our own constants (runtime::S_OK, com::E_POINTER) wherever it is seen, whichever
+// header comes first. They are undefined here; code below this header names the statuses as ours.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -17,14 +20,12 @@
 #endif
 
 #include <windows.h>
+#include <objbase.h>
 
 #undef S_OK
 #undef S_FALSE
-#undef E_FAIL
-#undef E_POINTER
 #undef E_NOINTERFACE
+#undef E_POINTER
 #undef E_INVALIDARG
 #undef E_OUTOFMEMORY
-#undef E_UNEXPECTED
 #undef NTE_FAIL
-#undef interface

@@ -9,11 +9,13 @@
 #include "com/OleError.h"
 #include "com/TaskMemory.h"
 #include "runtime/Unknown.h"
+#include "tests/platform/com/GuidTextCases.h"
+#include "tests/platform/com/PerSystem.h"
 
 namespace tavrel {
 namespace {
 
-using runtime::TGUID;
+using com_test::PerSystem;
 
 // Counts the library's text buffers, with no fault left over from another test.
 class GuidToTextTest : public ::testing::Test {
@@ -28,36 +30,17 @@ class GuidToTextTest : public ::testing::Test {
   const std::int64_t releasedBefore = com::TaskMemReleased();
 };
 
-struct TTextCase {
-  const char* Name;
-  TGUID Guid;
-  const char* Text;
-};
-
-void PrintTo(const TTextCase& c, std::ostream* os) { *os << c.Name; }
-
-const TTextCase kTextCases[] = {
-    {"IUnknown", runtime::IUnknown::IID, "{00000000-0000-0000-C000-000000000046}"},
-    // the first field below 0x10000000 still has eight digits; so do the short fields
-    {"LeadingZeros", {0x0000BEEF, 0x000A, 0x0042, {0x00, 0x0C, 0x01, 0x00, 0x00, 0x00, 0x00, 0x09}},
-     "{0000BEEF-000A-0042-000C-010000000009}"},
-    {"AllOnes", {0xFFFFFFFF, 0xFFFF, 0xFFFF, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-     "{FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF}"},
-    // upper-case letters; fields as numbers, the eight bytes in stored order
-    {"MixedLetters", {0xA1B2C3D4, 0xE5F6, 0x4A7B, {0x8C, 0x9D, 0xAE, 0xBF, 0xC0, 0xD1, 0xE2, 0xF3}},
-     "{A1B2C3D4-E5F6-4A7B-8C9D-AEBFC0D1E2F3}"},
-};
-
-class GuidToTextForm : public GuidToTextTest, public ::testing::WithParamInterface<TTextCase> {};
+class GuidToTextForm : public GuidToTextTest,
+                       public ::testing::WithParamInterface<com_test::TGuidTextCase> {};
 
 TEST_P(GuidToTextForm, GivesTheExactTextAndReleasesTheBufferOnce) {
-  EXPECT_EQ(GuidToText(GetParam().Guid), GetParam().Text);
+  EXPECT_EQ(GuidToText(GetParam().guid), GetParam().text);
   EXPECT_EQ(Allocated(), 1);
   EXPECT_EQ(Released(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GuidToTextForm, ::testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, GuidToTextForm, ::testing::ValuesIn(com_test::kGuidTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TFailureCase {
   const char* Name;
@@ -70,13 +53,15 @@ struct TFailureCase {
 void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Name; }
 
 const TFailureCase kFailureCases[] = {
+    // the system has a text for this status; our stand-in has none
     {"ConversionOutOfMemory", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
-     "OLE error 8007000E"},
+     PerSystem("OLE error 8007000E", "Out of memory")},
     // the code is passed on as it came, not mapped to one of the library's own
     {"ConversionOtherStatus", com::TFaultSite::TextConversion, static_cast<runtime::HRESULT>(0x800401F3u),
      static_cast<runtime::HRESULT>(0x800401F3u), "OLE error 800401F3"},
     // the library cannot get a buffer for the text
-    {"NoBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY, "OLE error 8007000E"},
+    {"NoBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
+     PerSystem("OLE error 8007000E", "Out of memory")},
 };
 
 class GuidToTextFailure : public GuidToTextTest, public ::testing::WithParamInterface<TFailureCase> {};

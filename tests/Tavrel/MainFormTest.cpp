@@ -11,11 +11,13 @@
 #include "GuidTextShape.h"
 #include "TavrelFixture.h"
 #include "com/Status.h"
+#include "tests/platform/com/PerSystem.h"
 
 namespace tavrel {
 namespace {
 
 using TLines = std::vector<std::string>;
+using com_test::PerSystem;
 using ui::testing::TKey;
 
 TEST_F(TavrelWindow, FirstPressOnAnEmptyBoxLeavesOneGuidAndALineBreak) {
@@ -68,6 +70,17 @@ TEST_F(TavrelWindow, TypedLineWithoutEnterStaysOpenUntilTheUserEndsIt) {
   const std::string third = LastLine();
   EXPECT_EQ(Text(), "my note\n" + first + "\n" + second + "\n" + third + "\n");
   EXPECT_EQ(Lines().size(), 4u);
+}
+
+TEST_F(TavrelWindow, ALineEndedWithShiftEnterIsEndedForThePress) {
+  Memo().SetFocus();
+  ui::testing::TypeText(Memo(), "abc");
+  ui::testing::PressKey(Memo(), TKey::ShiftEnter);
+  Press();
+  const std::string guid = LastLine();
+  EXPECT_TRUE(IsVersion4GuidText(guid));
+  EXPECT_EQ(Text(), "abc\n" + guid + "\n");
+  EXPECT_EQ(Lines(), (TLines{"abc", guid}));
 }
 
 struct TCaretCase {
@@ -142,8 +155,10 @@ struct TFailureCase {
 void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Name; }
 
 const TFailureCase kFailureCases[] = {
-    {"ConversionFails", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY, "OLE error 8007000E."},
-    {"NoTextBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, "OLE error 8007000E."},
+    // the system has a text for this status; our stand-in has none
+    {"ConversionFails", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY,
+     PerSystem("OLE error 8007000E.", "Out of memory.")},
+    {"NoTextBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, PerSystem("OLE error 8007000E.", "Out of memory.")},
     // no GUID to show: reported as a failed conversion is, rather than appending an undefined one
     {"GenerationFails", com::TFaultSite::RandomSource, com::NTE_FAIL, "OLE error 80090020."},
 };

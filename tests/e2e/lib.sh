@@ -3,7 +3,7 @@
 #
 #   e2e_begin NAME              temp folder, artifacts folder, clean-up on every exit; call first
 #   start_xvfb [WxH]            own Xvfb on a free display (default 1280x1024); exports DISPLAY
-#   start_wm                    a window manager (jwm) on that display, with Alt+F4 bound to close
+#   start_wm [jwm|openbox]      a window manager (default jwm) on that display, Alt+F4 bound to close
 #   start_program BIN TITLE [ARG...]   start BIN, wait for its visible window titled exactly
 #                               TITLE and give it the focus; sets PROGRAM_PID and WID
 #   sync_program                return once the program has handled all input sent so far and
@@ -20,7 +20,11 @@
 #   pixel X Y [PNG]             prints the pixel's colour as RRGGBB (default: the last SHOT)
 #   colours_in X Y W H [PNG]    prints the distinct colours of a rectangle, one RRGGBB per line
 #   window_geometry             sets WIN_X WIN_Y (on the screen) WIN_W WIN_H (client size)
+#   frame_extents               sets FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM: the window
+#                               manager's frame around the window, all 0 when none runs
 #   screen_size                 sets SCREEN_W SCREEN_H
+#   check_window_geometry W H   checks the client size WxH, fixed by the size hints, and the whole
+#                               window, frame and all, centred on the screen
 #   close_window                ask the window to close, as a window manager's close box does
 #   wait_exit [SECONDS]         wait for the program to end; sets EXIT_CODE
 #   check DESC EXPECTED ACTUAL  compare and report; a failure is counted and the test goes on
@@ -161,19 +165,36 @@ start_xvfb() {
 }
 
 start_wm() {
-  local rc=$E2E_TMP/jwmrc
-  cat >"$rc" <<'EOF'
+  local wm=${1:-jwm}
+  case "$wm" in
+    jwm)
+      cat >"$E2E_TMP/jwmrc" <<'EOF'
 <?xml version="1.0"?>
 <JWM>
   <FocusModel>click</FocusModel>
   <Key mask="A" key="F4">close</Key>
 </JWM>
 EOF
-  jwm -f "$rc" >"$E2E_TMP/wm.log" 2>&1 &
+      jwm -f "$E2E_TMP/jwmrc" >"$E2E_TMP/wm.log" 2>&1 &
+      ;;
+    openbox)
+      # Its own configuration, so that the machine's does not change the frame or the keys.
+      cat >"$E2E_TMP/openbox.xml" <<'EOF'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew></focus>
+  <desktops><number>1</number></desktops>
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
+</openbox_config>
+EOF
+      openbox --sm-disable --config-file "$E2E_TMP/openbox.xml" >"$E2E_TMP/wm.log" 2>&1 &
+      ;;
+    *) die "unknown window manager '$wm'" ;;
+  esac
   WM_PID=$!
   _wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   poll 30 _wm_ready || die "the window manager did not start within 30 s"
-  _e2e_log "window manager jwm (pid $WM_PID)"
+  _e2e_log "window manager $wm (pid $WM_PID)"
 }
 
 _find_window() {
@@ -272,6 +293,37 @@ window_geometry() {
   WIN_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
   WIN_W=$(sed -n 's/.*Width: *//p' <<<"$info")
   WIN_H=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+_has_frame_extents() { xprop -id "$WID" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '; }
+
+frame_extents() {
+  FRAME_LEFT=0 FRAME_RIGHT=0 FRAME_TOP=0 FRAME_BOTTOM=0
+  [ -n "$WM_PID" ] || return 0
+  poll 10 _has_frame_extents || die "the window manager told no frame for window $WID within 10 s"
+  local values
+  values=$(xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+  read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$values"
+}
+
+check_window_geometry() {
+  local width=$1 height=$2
+  window_geometry
+  frame_extents
+  screen_size
+  check "client size" "${width}x${height}" "${WIN_W}x${WIN_H}"
+  local hints
+  hints=$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|')
+  check "fixed size: the minimum and maximum size hints are the client size" \
+    "program specified minimum size: $width by $height|program specified maximum size: $width by $height" \
+    "${hints%|}"
+  # Centred: equal margins around the frame, up to the pixel an odd difference leaves over.
+  local left=$((WIN_X - FRAME_LEFT)) top=$((WIN_Y - FRAME_TOP))
+  local outer_w=$((FRAME_LEFT + WIN_W + FRAME_RIGHT)) outer_h=$((FRAME_TOP + WIN_H + FRAME_BOTTOM))
+  local dx=$((SCREEN_W - outer_w - 2 * left)) dy=$((SCREEN_H - outer_h - 2 * top))
+  local shape="${outer_w}x${outer_h} at $left,$top on a ${SCREEN_W}x${SCREEN_H} screen"
+  check "centred horizontally, frame and all ($shape)" yes "$([ "${dx#-}" -le 1 ] && echo yes || echo no)"
+  check "centred vertically, frame and all ($shape)" yes "$([ "${dy#-}" -le 1 ] && echo yes || echo no)"
 }
 
 screen_size() {

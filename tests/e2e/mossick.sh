@@ -3,12 +3,14 @@
 #   mossick.sh MOSSICK mouse      the five buttons by mouse: transcripts, repeats, typed text,
 #                                 size, place, colours, exit code after a close request
 #   mossick.sh MOSSICK keyboard   the tab order, and buttons pressed with Space
-#   mossick.sh MOSSICK wm         under a window manager: Alt+F4 ends the program with code 0
+#   mossick.sh MOSSICK wm         under a window manager (jwm): size and place, frame and all;
+#                                 Alt+F4 ends the program with code 0
+#   mossick.sh MOSSICK openbox    the same under openbox
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-MOSSICK=${1:?usage: mossick.sh MOSSICK mouse|keyboard|wm}
-CASE=${2:?usage: mossick.sh MOSSICK mouse|keyboard|wm}
+MOSSICK=${1:?usage: mossick.sh MOSSICK mouse|keyboard|wm|openbox}
+CASE=${2:?usage: mossick.sh MOSSICK mouse|keyboard|wm|openbox}
 e2e_begin "mossick-$CASE"
 
 WINDOW_BACKGROUND=EFEFEF  # Qt's default palette: window and button face
@@ -54,19 +56,6 @@ click_button() { click $((BUTTON_X + BUTTON_W / 2)) $((TOP[$1] + BUTTON_H / 2));
 check_log() {
   read_memo $((MEMO_X + MEMO_W / 2)) $((MEMO_Y + MEMO_H / 2)) >"$ACTUAL" || : >"$ACTUAL"
   check_file "$1" "$EXPECTED" "$ACTUAL"
-}
-
-check_geometry() {
-  window_geometry
-  screen_size
-  check "client size" 347x255 "${WIN_W}x${WIN_H}"
-  check "fixed size: the minimum and maximum size hints are the client size" \
-    "program specified minimum size: 347 by 255|program specified maximum size: 347 by 255" \
-    "$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|' | sed 's/|$//')"
-  # Centred: equal margins, up to the pixel an odd difference leaves over.
-  local dx=$((SCREEN_W - WIN_W - 2 * WIN_X)) dy=$((SCREEN_H - WIN_H - 2 * WIN_Y))
-  check "centred horizontally (left $WIN_X on a $SCREEN_W screen)" yes "$([ "${dx#-}" -le 1 ] && echo yes || echo no)"
-  check "centred vertically (top $WIN_Y on a $SCREEN_H screen)" yes "$([ "${dy#-}" -le 1 ] && echo yes || echo no)"
 }
 
 check_start_screen() {
@@ -125,7 +114,7 @@ close_and_check_exit() {
 case_mouse() {
   start_xvfb
   start_program "$MOSSICK" "Interface Demo"
-  check_geometry
+  check_window_geometry 347 255
   check_start_screen
 
   local b
@@ -177,8 +166,9 @@ case_keyboard() {
 
 case_wm() {
   start_xvfb
-  start_wm
+  start_wm "$1"
   start_program "$MOSSICK" "Interface Demo"
+  check_window_geometry 347 255
   click_button ExplicitDestroy
   expect_click ExplicitDestroy
   check_log "the window works under a window manager"
@@ -190,7 +180,8 @@ case_wm() {
 case "$CASE" in
   mouse) case_mouse ;;
   keyboard) case_keyboard ;;
-  wm) case_wm ;;
+  wm) case_wm jwm ;;
+  openbox) case_wm openbox ;;
   *) die "unknown case '$CASE'" ;;
 esac
 e2e_end

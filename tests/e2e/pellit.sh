@@ -6,8 +6,9 @@
 #   pellit.sh PELLIT keys    the same run with every button pressed by its Alt+letter
 #   pellit.sh PELLIT quick   accelerators sent in quick bursts: each press acts once and at once;
 #                            a mark nudged past the top edge is clipped to the paint box
-#   pellit.sh PELLIT wm      under a window manager: a click and an accelerator draw, Alt+F4 ends
-#                            the program with code 0
+#   pellit.sh PELLIT wm      under a window manager (jwm): size and place, frame and all; a click
+#                            and an accelerator draw, Alt+F4 ends the program with code 0
+#   pellit.sh PELLIT openbox the same under openbox
 #
 # The test keeps its own model of the shapes (the generator is re-computed here) and, after each
 # step, compares every pixel of the paint box with it, besides spot checks of each shape's
@@ -15,8 +16,8 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-PELLIT=${1:?usage: pellit.sh PELLIT mouse|keys|quick|wm}
-CASE=${2:?usage: pellit.sh PELLIT mouse|keys|quick|wm}
+PELLIT=${1:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox}
+CASE=${2:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox}
 e2e_begin "pellit-$CASE"
 
 # Qt's default palette (the test unsets every theme and style): button face, dark, light.
@@ -203,18 +204,6 @@ check_only_face() {
     "$(colours_in $BOX_X $BOX_Y $BOX_SIZE $BOX_SIZE | one_line)"
 }
 
-check_geometry() {
-  window_geometry
-  screen_size
-  check "client size" 421x307 "${WIN_W}x${WIN_H}"
-  check "fixed size: the minimum and maximum size hints are the client size" \
-    "program specified minimum size: 421 by 307|program specified maximum size: 421 by 307" \
-    "$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|' | sed 's/|$//')"
-  local dx=$((SCREEN_W - WIN_W - 2 * WIN_X)) dy=$((SCREEN_H - WIN_H - 2 * WIN_Y))
-  check "centred horizontally (left $WIN_X on a $SCREEN_W screen)" yes "$([ "${dx#-}" -le 1 ] && echo yes || echo no)"
-  check "centred vertically (top $WIN_Y on a $SCREEN_H screen)" yes "$([ "${dy#-}" -le 1 ] && echo yes || echo no)"
-}
-
 close_and_check_exit() {
   close_window
   wait_exit
@@ -227,7 +216,7 @@ close_and_check_exit() {
 case_presses() {
   start_xvfb
   start_program "$PELLIT" "Graphics Demo"
-  check_geometry
+  check_window_geometry 421 307
   STEP=start
   screenshot "pellit-$CASE-start" >/dev/null
   check "window colour between the buttons and the bevel" "face face face" \
@@ -307,8 +296,9 @@ case_quick() {
 
 case_wm() {
   start_xvfb
-  start_wm
+  start_wm "$1"
   start_program "$PELLIT" "Graphics Demo"
+  check_window_geometry 421 307
   press_by_mouse NewSquare
   press_by_key NewMark
   sync_program
@@ -321,7 +311,8 @@ case_wm() {
 case "$CASE" in
   mouse | keys) case_presses ;;
   quick) case_quick ;;
-  wm) case_wm ;;
+  wm) case_wm jwm ;;
+  openbox) case_wm openbox ;;
   *) die "unknown case '$CASE'" ;;
 esac
 e2e_end

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Tavrel's real window in a real X server.
 #   tavrel.sh TAVREL presses   the button by Space, Enter and mouse: the box read back line by
-#                              line, a line typed without Enter, size and place, a screenshot,
-#                              exit code after a close request
-#   tavrel.sh TAVREL wm        under a window manager: Alt+F4 ends the program with code 0
+#                              line, a line typed without Enter, a line ended by Shift+Enter,
+#                              size and place, a screenshot, exit code after a close request
+#   tavrel.sh TAVREL wm        under a window manager (jwm): size and place, frame and all; Alt+F4
+#                              ends the program with code 0
+#   tavrel.sh TAVREL openbox   the same under openbox
+#   tavrel.sh TAVREL renamed   started through a link by another name: the program's title (its
+#                              window class) is still its file's
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm}
-CASE=${2:?usage: tavrel.sh TAVREL presses|wm}
+TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed}
+CASE=${2:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed}
 e2e_begin "tavrel-$CASE"
 
 BUTTON_X=8 BUTTON_Y=8 BUTTON_W=97 BUTTON_H=25
@@ -40,22 +44,10 @@ check_guid_lines() {
   check "the text ends with a line break" 0a "$(tail -c 1 "$BOX" | od -An -tx1 | tr -d ' ')"
 }
 
-check_geometry() {
-  window_geometry
-  screen_size
-  check "client size" 365x209 "${WIN_W}x${WIN_H}"
-  check "fixed size: the minimum and maximum size hints are the client size" \
-    "program specified minimum size: 365 by 209|program specified maximum size: 365 by 209" \
-    "$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|' | sed 's/|$//')"
-  local dx=$((SCREEN_W - WIN_W - 2 * WIN_X)) dy=$((SCREEN_H - WIN_H - 2 * WIN_Y))
-  check "centred horizontally (left $WIN_X on a $SCREEN_W screen)" yes "$([ "${dx#-}" -le 1 ] && echo yes || echo no)"
-  check "centred vertically (top $WIN_Y on a $SCREEN_H screen)" yes "$([ "${dy#-}" -le 1 ] && echo yes || echo no)"
-}
-
 case_presses() {
   start_xvfb
   start_program "$TAVREL" "GUID Generator"
-  check_geometry
+  check_window_geometry 365 209
   # The button has the focus at start: Space and Enter press it.
   key space space Return Return
   local i
@@ -80,6 +72,17 @@ case_presses() {
   printf '%s\ntyped\n%s' "$before" "$last" >"$E2E_TMP/expected.txt"
   check_file "typed line, a break, the GUID and no break after it" "$E2E_TMP/expected.txt" "$BOX"
 
+  # Shift+Enter ends the open line as Enter does: the next GUID follows right after it, ended.
+  click $((MEMO_X + 20)) $((MEMO_Y + 20))
+  key ctrl+End shift+Return
+  press_by_mouse
+  read_box
+  local after
+  after=$(tail -n 1 "$BOX")
+  check "the GUID after Shift+Enter is new" yes "$([[ $after =~ $GUID_RE ]] && echo yes || echo no)"
+  printf '%s\ntyped\n%s\n%s\n' "$before" "$last" "$after" >"$E2E_TMP/expected.txt"
+  check_file "a line ended by Shift+Enter, then the GUID and a break" "$E2E_TMP/expected.txt" "$BOX"
+
   close_window
   wait_exit
   check "exit code after closing the window" 0 "$EXIT_CODE"
@@ -87,8 +90,13 @@ case_presses() {
 
 case_wm() {
   start_xvfb
-  start_wm
+  start_wm "$1"
   start_program "$TAVREL" "GUID Generator"
+  check_window_geometry 365 209
+  # The program's own icon for the title bar and the task switcher; Qt hands the window manager
+  # the embedded sizes up to 64 px.
+  check "window icon sizes" "16x16 32x32 64x64" \
+    "$(xprop -id "$WID" -notype _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ' | sed 's/ $//')"
   press_by_mouse
   read_box
   check_guid_lines 1
@@ -97,9 +105,24 @@ case_wm() {
   check "exit code after Alt+F4" 0 "$EXIT_CODE"
 }
 
+# As a package might install it: a link by another name. The title is the file's, and Qt
+# reports it as the window's class.
+case_renamed() {
+  start_xvfb
+  ln -s "$TAVREL" "$E2E_TMP/guid-generator" || die "could not make the link"
+  start_program "$E2E_TMP/guid-generator" "GUID Generator"
+  check "window class: the title from the program's own file" '"Tavrel"' \
+    "$(xprop -id "$WID" WM_CLASS | sed 's/.*= *"[^"]*", *//')"
+  close_window
+  wait_exit
+  check "exit code after closing the window" 0 "$EXIT_CODE"
+}
+
 case "$CASE" in
   presses) case_presses ;;
-  wm) case_wm ;;
+  wm) case_wm jwm ;;
+  openbox) case_wm openbox ;;
+  renamed) case_renamed ;;
   *) die "unknown case '$CASE'" ;;
 esac
 e2e_end

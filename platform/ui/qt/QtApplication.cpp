@@ -1,10 +1,16 @@
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include "QtColor.h"
 #include "QtNative.h"
 #include "ui/Application.h"
+#include "ui/WindowIcon.h"
 #include "ui/raster/SystemColors.h"
 
 namespace ui {
@@ -25,6 +31,16 @@ class QtApplication final : public QApplication {
   }
 };
 
+// The program's own icon, for every window's title bar and the task switcher.
+void SetWindowIcon() {
+  QIcon icon;
+  for (const TIconImage& image : WindowIconImages()) {
+    QPixmap pixmap;
+    if (pixmap.loadFromData(image.Png, static_cast<uint>(image.Size), "PNG")) icon.addPixmap(pixmap);
+  }
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 TApplication::TNative::TNative(int& argc, char** argv) : FQt(std::make_unique<QtApplication>(argc, argv)) {}
@@ -38,6 +54,7 @@ TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const s
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   SetSystemColorSource(&SystemColorFromPalette);
+  SetWindowIcon();
   return native;
 }
 
@@ -47,6 +64,15 @@ void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
 }
 
 std::string TApplication::ProgramFile(int argc, char** argv) {
+  // The executable itself: argv[0] is only the name it was started by (a link, or exec -a).
+  std::error_code error;
+  std::string file = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (!error && !file.empty()) {
+    // The kernel's mark for a file replaced on disk since it started is no part of its name.
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (file.ends_with(kDeleted)) file.resize(file.size() - kDeleted.size());
+    return file;
+  }
   return argc > 0 && argv[0] != nullptr ? argv[0] : "";
 }
 

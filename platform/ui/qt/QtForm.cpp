@@ -5,6 +5,7 @@
 
 #include "QtColor.h"
 #include "QtNative.h"
+#include "QtWindowFrame.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 
@@ -97,11 +98,14 @@ void TForm::Show() {
   QWidget& window = FNative->Window();
   if (FProperties.Position == TPosition::poScreenCenter) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      // The whole window, frame included, as far as the platform knows the frame before showing.
-      window.winId();
+      // The whole window is centred, frame and all. The client area is placed, not the frame: Qt
+      // places a frame where it knows it, which before the first show it may not.
       const QRect area = screen->availableGeometry();
-      const QSize outer = window.frameGeometry().size();
-      window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+      const QMargins frame = WindowFrameMargins(window);
+      const QSize outer = window.size().grownBy(frame);
+      const QPoint client(area.x() + (area.width() - outer.width()) / 2 + frame.left(),
+                          area.y() + (area.height() - outer.height()) / 2 + frame.top());
+      window.setGeometry(QRect(client, window.size()));
     }
   }
   window.show();

@@ -1,30 +1,15 @@
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "QtMemoEdit.h"
 #include "QtNative.h"
 #include "ui/Memo.h"
 
 namespace ui {
 
 namespace {
-
-// Alt with a key is a command for the window (an accelerator or nothing), never text.
-class QtMemoEdit final : public QPlainTextEdit {
- public:
-  using QPlainTextEdit::QPlainTextEdit;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier)) {
-      e->ignore();
-      return;
-    }
-    QPlainTextEdit::keyPressEvent(e);
-  }
-};
 
 QPlainTextEdit* NewEdit(QWidget* parent) {
   auto* edit = new QtMemoEdit(parent);

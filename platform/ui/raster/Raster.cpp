@@ -48,6 +48,8 @@ void FillArea(const TRaster& raster, std::int64_t left, std::int64_t top, std::i
 struct TBox {
   std::int64_t Left, Top, Right, Bottom;
   bool Empty() const { return Left == Right || Top == Bottom; }
+  // GDI strokes an outline as four lines around the box, each without its end point; around a
+  // single pixel all four have length 0, so nothing shows.
 };
 
 TBox Ordered(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
@@ -96,8 +98,10 @@ void DrawStraight(const TRaster& raster, const TAxis& major, const TAxis& minor,
 // Plots the line from `from` up to, not including, `to`, clipped to the raster.
 //
 // With n steps along the major axis and a minor distance d (0 < d <= n), step t's minor offset
-// is t*d/n rounded to nearest, ties toward the start: off(t) = floor((2td + n - 1) / 2n). That
-// closed form, inverted, gives the steps whose pixels are visible, and only those are walked.
+// is t*d/n rounded to nearest: off(t) = floor((2td + n - b) / 2n). A tie goes to the smaller
+// coordinate, as in GDI, so a line and its reverse share their middle pixels: toward the start
+// (b = 1) when the minor coordinate grows, away from it (b = 0) when it shrinks. That closed
+// form, inverted, gives the steps whose pixels are visible, and only those are walked.
 void DrawLine(const TRaster& raster, TPoint from, TPoint to, std::uint32_t pixel) {
   const std::int64_t dx = std::int64_t{to.X} - from.X;
   const std::int64_t dy = std::int64_t{to.Y} - from.Y;
@@ -123,16 +127,17 @@ void DrawLine(const TRaster& raster, TPoint from, TPoint to, std::uint32_t pixel
   const TRange offsets = VisibleOffsets(minor, d);
   if (steps.First > steps.Last || offsets.First > offsets.Last) return;
 
-  // off(t) >= L  <=>  t >= ceil((2nL - n + 1) / 2d);  off(t) <= H  <=>  t <= floor((2nH + n) / 2d).
+  // off(t) >= L  <=>  t >= ceil((2nL - n + b) / 2d);  off(t) <= H  <=>  t <= floor((2nH + n + b - 1) / 2d).
+  const std::int64_t b = minor.Direction > 0 ? 1 : 0;
   const Wide twoN = Wide{2} * n;
   const Wide twoD = Wide{2} * d;
-  const Wide firstByMinor = offsets.First == 0 ? 0 : (twoN * offsets.First - n + 1 + twoD - 1) / twoD;
-  const Wide lastByMinor = (twoN * offsets.Last + n) / twoD;
+  const Wide firstByMinor = offsets.First == 0 ? 0 : (twoN * offsets.First - n + b + twoD - 1) / twoD;
+  const Wide lastByMinor = (twoN * offsets.Last + n + b - 1) / twoD;
   const std::int64_t first = static_cast<std::int64_t>(std::max<Wide>(steps.First, firstByMinor));
   const std::int64_t last = static_cast<std::int64_t>(std::min<Wide>(steps.Last, lastByMinor));
   if (first > last) return;
 
-  const Wide numerator = twoD * first + n - 1;
+  const Wide numerator = twoD * first + n - b;
   std::int64_t offset = static_cast<std::int64_t>(numerator / twoN);
   std::int64_t error = static_cast<std::int64_t>(numerator % twoN);
   const std::int64_t errorStep = 2 * d;

@@ -13,12 +13,13 @@ namespace ui {
 //
 //   Line:      from `from` up to, not including, `to`. Along the longer axis every pixel is drawn
 //              once; the other coordinate is the exact line's value rounded to the nearest
-//              integer, and where the exact line passes midway between two pixels the one nearer
-//              the start is taken. So a line and its reverse may differ. A line to its own start
-//              draws nothing.
+//              integer, and where the exact line passes midway between two pixels the one with
+//              the smaller coordinate is taken. So a line and its reverse cover the same pixels
+//              but for their end points. A line to its own start draws nothing.
 //   Rectangle: columns left..right-1 and rows top..bottom-1: a one-pixel outline in the pen
 //              colour, the inside in the brush colour. Swapped corners are put in order first; a
-//              figure with no column or no row draws nothing.
+//              figure with no column or no row draws nothing. A single pixel takes the pen
+//              colour (Wine's GDI draws nothing there; no program draws one).
 //   Fill:      the same area as Rectangle, all in one colour, without an outline.
 class TRasterImage {
  public:

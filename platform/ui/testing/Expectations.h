@@ -46,8 +46,8 @@ inline ::testing::AssertionResult ImageIs(const TCanvas& canvas,
 }
 
 // The window is the fixed-size dialog the programs' layouts describe: its caption and client
-// size, system menu and close box only, the button-face colour and the 11-pixel font, centred on
-// the work area as a whole, frame included.
+// size, system menu and close box only, the button-face colour and the 11-pixel font, centred
+// frame and all.
 inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::int32_t width, std::int32_t height) {
   const TWindowFacts facts = FactsOf(form);
   EXPECT_EQ(facts.Title, title);
@@ -61,8 +61,9 @@ inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::
   EXPECT_FALSE(facts.ContextHelpButton);
   EXPECT_EQ(facts.FontPixelSize, 11);
   EXPECT_EQ(facts.Color, ColorToRGB(clBtnFace));
-  EXPECT_NEAR(facts.Left + facts.Width / 2, facts.ScreenWidth / 2, 1);
-  EXPECT_NEAR(facts.Top + facts.Height / 2, facts.ScreenHeight / 2, 1);
+  // Equal margins around the frame, up to the pixel an odd difference leaves over.
+  EXPECT_NEAR(facts.ScreenWidth - facts.FrameWidth - facts.FrameLeft, facts.FrameLeft, 1);
+  EXPECT_NEAR(facts.ScreenHeight - facts.FrameHeight - facts.FrameTop, facts.FrameTop, 1);
 }
 
 // Every line of a memo's line list.

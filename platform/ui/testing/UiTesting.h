@@ -23,12 +23,16 @@ void ProcessEvents();
 void Post(std::function<void()> action);
 
 void ClickWithMouse(TButton& button);
-enum class TKey { Space, Enter, Tab, BackTab, End, Home, Left, Escape, CtrlA };
+// Enter is the main keyboard's; KeypadEnter the number pad's. CtrlA is Ctrl with A.
+enum class TKey { Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left, Escape, CtrlA };
 void PressKey(TControl& target, TKey key);
 // Alt with the letter, sent to whatever has the focus in the form's window.
 void PressAccelerator(TForm& form, char letter);
 // Presses and releases each character's key on the control, as typing does.
 void TypeText(TControl& target, const std::string& text);
+// Puts `text` (UTF-8, its line breaks as they are) on the clipboard and pastes it into the memo
+// with the paste key, as a user does.
+void Paste(TMemo& memo, const std::string& text);
 
 // The memo's caret and selection, in characters from the start of its text.
 std::int32_t CaretPosition(TMemo& memo);
@@ -51,10 +55,14 @@ struct TWindowFacts {
   bool MinimizeButton = false;
   bool MaximizeButton = false;
   bool ContextHelpButton = false;
-  std::int32_t Left = 0;  // the whole window, frame included, from the work area's corner
+  std::int32_t Left = 0;  // of the client area
   std::int32_t Top = 0;
-  std::int32_t Width = 0;  // the whole window, frame included
-  std::int32_t Height = 0;
+  // The whole window, with the frame the window manager puts around it: the client area where
+  // there is no frame.
+  std::int32_t FrameLeft = 0;
+  std::int32_t FrameTop = 0;
+  std::int32_t FrameWidth = 0;
+  std::int32_t FrameHeight = 0;
   std::int32_t ScreenWidth = 0;
   std::int32_t ScreenHeight = 0;
   std::string FontFamily;

@@ -12,6 +12,35 @@ WNDPROC editProc = nullptr;
 
 bool ControlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
+// Every way pasted text ends a line (LF, CR, U+2028, U+2029) as the control's own CR LF, which
+// the line list counts; the EDIT would keep them as they are, breaking nothing or only the row.
+std::wstring WithEveryBreakAsControlBreak(std::wstring_view text) {
+  std::wstring result;
+  result.reserve(text.size() + text.size() / 16 + 2);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    if (c == L'\r' || c == L'\n' || c == L'\u2028' || c == L'\u2029')
+      result.append(L"\r\n");
+    else
+      result.push_back(c);
+  }
+  return result;
+}
+
+void PasteWithLineBreaks(HWND edit) {
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit)) return;
+  std::wstring text;
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = WithEveryBreakAsControlBreak(chars);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  if (!text.empty()) SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 // The text box's own keys on top of the EDIT control's.
 LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -27,6 +56,9 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CHAR:
       if (wParam == 0x1B || (wParam == 0x01 && ControlDown())) return 0;
       break;
+    case WM_PASTE:
+      if ((GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) == 0) PasteWithLineBreaks(window);
+      return 0;
     default:
       break;
   }

@@ -1,9 +1,12 @@
 #include <thread>
 
 #include "ComFixture.h"
+#include "PerSystem.h"
 #include "com/Apartment.h"
 
 namespace {
+
+using com_test::PerSystem;
 
 using CoInitializeTest = TComFixture;
 
@@ -24,13 +27,18 @@ TEST_F(CoInitializeTest, FirstStartsLaterSayAlreadyStartedEachNeedsItsUninitiali
   com::CoUninitialize();
 }
 
-TEST_F(CoInitializeTest, ReservedArgumentMustBeNil) {
+// Our stand-in refuses a reserved argument and starts nothing; Wine's ole32 ignores it and
+// starts the library as for nil. Either way the depth follows what was started.
+TEST_F(CoInitializeTest, NonNilReservedArgumentIsTheSystemsToAnswer) {
   int reserved = 0;
-  EXPECT_EQ(com::CoInitialize(&reserved), com::E_INVALIDARG);
-  EXPECT_EQ(com::ApartmentDepth(), 0);
+  EXPECT_EQ(com::CoInitialize(&reserved), PerSystem(com::E_INVALIDARG, runtime::S_OK));
+  EXPECT_EQ(com::ApartmentDepth(), PerSystem(0, 1));
+  EXPECT_EQ(com::CoInitialize(nullptr), PerSystem(runtime::S_OK, com::S_FALSE));
+  EXPECT_EQ(com::CoInitialize(&reserved), PerSystem(com::E_INVALIDARG, com::S_FALSE));
+  EXPECT_EQ(com::ApartmentDepth(), PerSystem(1, 3));
+  while (com::ApartmentDepth() > 0) com::CoUninitialize();
+  // The system counted as many starts as the depth did: it is closed now, so this is a first start.
   EXPECT_EQ(com::CoInitialize(nullptr), runtime::S_OK);
-  EXPECT_EQ(com::CoInitialize(&reserved), com::E_INVALIDARG);
-  EXPECT_EQ(com::ApartmentDepth(), 1);
   com::CoUninitialize();
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "ComFixture.h"
+#include "PerSystem.h"
 #include "com/GuidGenerator.h"
 #include "com/GuidText.h"
 #include "com/TaskMemory.h"
@@ -68,7 +69,9 @@ TEST_F(CoCreateGuidTest, EveryBitButVersionAndVariantVaries) {
   EXPECT_EQ((everSet & everClear), ~fixedBits) << "bits that never changed are 0 here";
 }
 
-TEST_F(CoCreateGuidTest, NilGuidIsRefused) { EXPECT_EQ(com::CoCreateGuid(nullptr), com::E_POINTER); }
+TEST_F(CoCreateGuidTest, NilGuidIsRefused) {
+  EXPECT_EQ(com::CoCreateGuid(nullptr), com_test::PerSystem(com::E_POINTER, com::E_INVALIDARG));
+}
 
 TEST_F(CoCreateGuidTest, RandomSourceFailureIsAFailureAndLeavesNoRandomGuid) {
   com::InjectFault(com::TFaultSite::RandomSource, com::NTE_FAIL);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "PerSystem.h"
 #include "com/OleError.h"
 #include "com/StatusMessage.h"
 
 namespace {
+
+using com_test::PerSystem;
 
 struct TTrimCase {
   const char* name;
@@ -44,23 +47,32 @@ INSTANTIATE_TEST_SUITE_P(Table, TrimSystemMessageTest, ::testing::ValuesIn(kTrim
 
 struct TMessageCase {
   runtime::HRESULT status;
-  const char* message;
+  const char* standIn;  // no texts at all: always the fixed form
+  const char* ole32;    // the system's text, trimmed, where Wine has one
 };
 
 const TMessageCase kMessageCases[] = {
-    {com::E_OUTOFMEMORY, "OLE error 8007000E"},
-    {com::E_INVALIDARG, "OLE error 80070057"},
-    // leading zeros to eight digits
-    {com::S_FALSE, "OLE error 00000001"},
-    {static_cast<runtime::HRESULT>(0xFFFFFFFFu), "OLE error FFFFFFFF"},
-    {static_cast<runtime::HRESULT>(0x800A0B0Cu), "OLE error 800A0B0C"},
+    {com::E_OUTOFMEMORY, "OLE error 8007000E", "Out of memory"},
+    {com::E_INVALIDARG, "OLE error 80070057", "Invalid parameter"},
+    {static_cast<runtime::HRESULT>(0x80004005u), "OLE error 80004005", "Call failed"},
+    {runtime::E_NOINTERFACE, "OLE error 80004002", "OLE error 80004002"},
+    {com::E_POINTER, "OLE error 80004003", "OLE error 80004003"},
+    // leading zeros to eight digits; to the system 1 is a Win32 error number
+    {com::S_FALSE, "OLE error 00000001", "Invalid function"},
+    // upper-case digits
+    {static_cast<runtime::HRESULT>(0xFFFFFFFFu), "OLE error FFFFFFFF", "OLE error FFFFFFFF"},
+    {static_cast<runtime::HRESULT>(0x800A0B0Cu), "OLE error 800A0B0C", "OLE error 800A0B0C"},
 };
 
-TEST(OleErrorMessageTest, EveryStatusWithoutTextHasTheFixedForm) {
+TEST(OleErrorMessageTest, TheSystemsTrimmedTextOrTheFixedForm) {
   for (const auto& c : kMessageCases) {
-    EXPECT_EQ(com::SystemMessageText(c.status), "");
-    EXPECT_EQ(com::OleErrorMessage(c.status), c.message);
+    EXPECT_EQ(com::OleErrorMessage(c.status), PerSystem(c.standIn, c.ole32)) << std::hex << c.status;
   }
+}
+
+TEST(SystemMessageTextTest, IsTheSystemsUntrimmedTextAndEmptyWithoutOne) {
+  EXPECT_EQ(com::SystemMessageText(com::E_OUTOFMEMORY), PerSystem("", "Out of memory.\r\n"));
+  EXPECT_EQ(com::SystemMessageText(runtime::E_NOINTERFACE), "");
 }
 
 TEST(EOleSysErrorTest, CarriesTheStatusAndItsMessage) {
@@ -72,8 +84,8 @@ TEST(EOleSysErrorTest, CarriesTheStatusAndItsMessage) {
     const auto* error = dynamic_cast<const com::EOleSysError*>(&e);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->ErrorCode(), com::E_OUTOFMEMORY);
-    EXPECT_EQ(e.Message(), "OLE error 8007000E");
-    EXPECT_STREQ(e.what(), "OLE error 8007000E");
+    EXPECT_EQ(e.Message(), PerSystem("OLE error 8007000E", "Out of memory"));
+    EXPECT_STREQ(e.what(), PerSystem("OLE error 8007000E", "Out of memory"));
   }
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "runtime/Counted.h"
 #include "runtime/Unknown.h"
 
@@ -116,5 +118,9 @@ struct EventCase {
 };
 
 inline void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
+
+// Every event table runs its cases through the one test in EventTable.cpp, instantiated with
+// the table's name: INSTANTIATE_TEST_SUITE_P(AssignAs, EventTable, ::testing::ValuesIn(kCasts), ...).
+class EventTable : public ::testing::TestWithParam<EventCase> {};
 
 }  // namespace runtime_test

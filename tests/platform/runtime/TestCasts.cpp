@@ -130,16 +130,7 @@ const EventCase kCasts[] = {
       "raised \"Interface not supported\", t holds nil", "end"}},
 };
 
-class CheckedCast : public ::testing::TestWithParam<EventCase> {};
-
-TEST_P(CheckedCast, RecordsExactlyTheseEvents) {
-  World w;
-  GetParam().run(w);
-  EXPECT_EQ(w.log, GetParam().expected);
-  EXPECT_EQ(TProbe::Live(), 0) << "a probe outlived its references";
-}
-
-INSTANTIATE_TEST_SUITE_P(AssignAs, CheckedCast, ::testing::ValuesIn(kCasts),
+INSTANTIATE_TEST_SUITE_P(AssignAs, EventTable, ::testing::ValuesIn(kCasts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 template <runtime::Interface I, runtime::Interface J>
@@ -207,16 +198,7 @@ const EventCase kQueries[] = {
       "status S_OK, target holds something", "t holds a", "end", "a.Release", "a.Destroy"}},
 };
 
-class PlainQuery : public ::testing::TestWithParam<EventCase> {};
-
-TEST_P(PlainQuery, RecordsExactlyTheseEvents) {
-  World w;
-  GetParam().run(w);
-  EXPECT_EQ(w.log, GetParam().expected);
-  EXPECT_EQ(TProbe::Live(), 0) << "a probe outlived its references";
-}
-
-INSTANTIATE_TEST_SUITE_P(Query, PlainQuery, ::testing::ValuesIn(kQueries),
+INSTANTIATE_TEST_SUITE_P(Query, EventTable, ::testing::ValuesIn(kQueries),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // On a counted object the cast lands on the entry QueryInterface finds, and a failure

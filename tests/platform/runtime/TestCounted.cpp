@@ -266,16 +266,7 @@ const EventCase kRules[] = {
      {"a.AddRef", "raising with a", "a.Release", "caught", "end", "a.Release", "a.Destroy"}},
 };
 
-class ReferenceRules : public ::testing::TestWithParam<EventCase> {};
-
-TEST_P(ReferenceRules, RecordsExactlyTheseEvents) {
-  World w;
-  GetParam().run(w);
-  EXPECT_EQ(w.log, GetParam().expected);
-  EXPECT_EQ(TProbe::Live(), 0) << "a probe outlived its references";
-}
-
-INSTANTIATE_TEST_SUITE_P(Counted, ReferenceRules, ::testing::ValuesIn(kRules),
+INSTANTIATE_TEST_SUITE_P(Counted, EventTable, ::testing::ValuesIn(kRules),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Converting an object pointer picks its entry at build time: no lookup and no count until a

@@ -153,7 +153,8 @@ TEST_F(InterfaceList, GrowingKeepsEveryEntryAndItsCount) {
   TInterfaceList list;
   std::vector<TProbe*> probes;
   std::vector<std::string> names;
-  for (int i = 0; i < 40; ++i) names.push_back("p" + std::to_string(i));
+  // Appended rather than "p" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
+  for (int i = 0; i < 40; ++i) names.push_back(std::string("p").append(std::to_string(i)));
   for (const std::string& name : names) probes.push_back(w.New(name.c_str()));
   w.Start();
   Events expected;

@@ -62,11 +62,11 @@ class TFailingForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TFailingForm> TFailingForm::Layout{
-    .Properties = {.Caption = "Failing", .ClientWidth = 200, .ClientHeight = 100},
     .Controls = {
         ui::Button(&TFailingForm::btnThrow, "btnThrow", {8, 8, 80, 25}, "Throw", 0, &TFailingForm::btnThrowClick),
         ui::Button(&TFailingForm::btnOk, "btnOk", {8, 40, 80, 25}, "OK", 1, &TFailingForm::btnOkClick),
     },
+    .Properties = {.Caption = "Failing", .ClientWidth = 200, .ClientHeight = 100},
 };
 
 class EscapedExceptions : public ::testing::Test {

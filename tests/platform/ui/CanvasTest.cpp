@@ -73,17 +73,9 @@ class CanvasTest : public ::testing::Test {
 
 using Pixels = std::set<std::pair<std::int32_t, std::int32_t>>;
 
-// Where the exact line passes midway between two pixels, our rasteriser takes the one nearer
-// the start; GDI, which is the canvas on Windows, takes the one with the smaller coordinate, so
-// that a line and its reverse share their middle pixels.
-#ifdef _WIN32
-constexpr bool kTiesToTheSmaller = true;
-#else
-constexpr bool kTiesToTheSmaller = false;
-#endif
-
 // The line's definition, written independently of the canvas's clipping arithmetic: step t
-// along the longer axis, the other coordinate t*d/n rounded to nearest, ties as above.
+// along the longer axis, the other coordinate t*d/n rounded to nearest, a tie to the smaller
+// coordinate (toward the start when the other coordinate grows, away from it when it shrinks).
 bool OnLine(TPoint from, TPoint to, std::int64_t x, std::int64_t y) {
   const std::int64_t dx = std::int64_t{to.X} - from.X;
   const std::int64_t dy = std::int64_t{to.Y} - from.Y;
@@ -98,8 +90,8 @@ bool OnLine(TPoint from, TPoint to, std::int64_t x, std::int64_t y) {
   const __int128 product = static_cast<__int128>(along) * d;
   const std::int64_t quotient = static_cast<std::int64_t>(product / n);
   const std::int64_t remainder = static_cast<std::int64_t>(product % n);
-  const bool tieUp = kTiesToTheSmaller && dMinor < 0;
-  const std::int64_t offset = quotient + (2 * remainder > n || (2 * remainder == n && tieUp) ? 1 : 0);
+  const bool tie = 2 * remainder == n;
+  const std::int64_t offset = quotient + (2 * remainder > n || (tie && dMinor < 0) ? 1 : 0);
   const std::int64_t minor = (xMajor ? from.Y : from.X) + (dMinor < 0 ? -offset : offset);
   return (xMajor ? y : x) == minor;
 }
@@ -138,21 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
         // a mark's two strokes at (10, 8)
         LineCase{"falling diagonal", {8, 6}, {13, 11}, {{8, 6}, {9, 7}, {10, 8}, {11, 9}, {12, 10}}},
         LineCase{"rising diagonal", {8, 10}, {13, 5}, {{8, 10}, {9, 9}, {10, 8}, {11, 7}, {12, 6}}},
-        // t/4 is exactly 1/2 at t = 2: the pixel nearer the start, which is also the smaller, is taken
-        LineCase{"tie toward the start", {5, 5}, {9, 6}, {{5, 5}, {6, 5}, {7, 5}, {8, 6}}},
-        LineCase{"the same line reversed", {9, 6}, {5, 5},
-                 kTiesToTheSmaller ? Pixels{{9, 6}, {8, 6}, {7, 5}, {6, 5}} : Pixels{{9, 6}, {8, 6}, {7, 6}, {6, 5}}}),
+        // t/4 is exactly 1/2 at t = 2: the smaller row is taken, whichever end the line starts at
+        LineCase{"tie to the smaller row", {5, 5}, {9, 6}, {{5, 5}, {6, 5}, {7, 5}, {8, 6}}},
+        LineCase{"the same line reversed", {9, 6}, {5, 5}, {{9, 6}, {8, 6}, {7, 5}, {6, 5}}},
+        LineCase{"tie to the smaller row, rising", {5, 6}, {9, 5}, {{5, 6}, {6, 6}, {7, 5}, {8, 5}}},
+        LineCase{"tie to the smaller column", {5, 5}, {6, 9}, {{5, 5}, {5, 6}, {5, 7}, {6, 8}}},
+        LineCase{"tie to the smaller column, leftward", {6, 5}, {5, 9}, {{6, 5}, {6, 6}, {5, 7}, {5, 8}}}),
     CaseName<LineCase>);
 
 // One line drawn in each of the eight octants around a centre: the pixels are the base
-// offsets mirrored and swapped the same way as the line.
+// offsets mirrored and swapped the same way as the line. A tie goes to the smaller coordinate,
+// so where the mirrored minor coordinate shrinks, ties take the other side of the base.
 struct OctantBase {
   const char* what;
   std::int32_t a, b;  // the line's offset, 0 < b < a
   std::vector<std::pair<std::int32_t, std::int32_t>> offsets;
-  // With ties to the smaller coordinate, the offsets where the other coordinate falls; none when
-  // they are the same.
-  std::vector<std::pair<std::int32_t, std::int32_t>> fallingOffsets = {};
+  std::vector<std::pair<std::int32_t, std::int32_t>> offsetsWhereMinorShrinks = offsets;
 };
 
 void PrintTo(const OctantBase& c, std::ostream* os) { *os << c.what; }
@@ -170,11 +163,9 @@ TEST_P(CanvasOctants, EveryOctantMirrorsTheSamePixels) {
       if (swap) std::swap(p, q);
       return std::pair{centre.X + sx * p, centre.Y + sy * q};
     };
-    const bool minorFalls = (swap ? sx : sy) < 0;
-    const auto& offsets =
-        kTiesToTheSmaller && minorFalls && !base.fallingOffsets.empty() ? base.fallingOffsets : base.offsets;
+    const bool minorShrinks = swap ? sx < 0 : sy < 0;
     Pixels want;
-    for (auto [p, q] : offsets) want.insert(map(p, q));
+    for (auto [p, q] : minorShrinks ? base.offsetsWhereMinorShrinks : base.offsets) want.insert(map(p, q));
     const auto [toX, toY] = map(base.a, base.b);
 
     canvas.Brush.Color = kBackground;
@@ -190,8 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 2t/5 never ends in a half
         OctantBase{"slope 2/5", 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
-        // t/2 ends in a half at t = 1 and 3: toward the start, or with GDI toward the smaller coordinate
-        OctantBase{"slope 1/2 with ties", 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        // t/2 ends in a half at t = 1 and 3, rounded to the smaller coordinate
+        OctantBase{
+            "slope 1/2 with ties", 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
         OctantBase{"long shallow", 7, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 1}, {6, 1}}}),
     CaseName<OctantBase>);
 
@@ -271,12 +263,17 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<ClipCase>);
 
 TEST_F(CanvasTest, FarLineKeepsTheTieRuleWhereItCrossesTheImage) {
-  // At x = 0 the exact line is at 5.5: the start's side wins; from x = 1 on it is nearer 6.
-  canvas.MoveTo(-1000000000, 5);
-  canvas.LineTo(1000000000, 6);
+  // At x = 0 the exact line is at 5.5: the smaller row wins; from x = 1 on it is nearer 6.
   Pixels want{{0, 5}};
   for (std::int32_t x = 1; x < kWidth; ++x) want.insert({x, 6});
+  canvas.MoveTo(-1000000000, 5);
+  canvas.LineTo(1000000000, 6);
   EXPECT_TRUE(OnlyPenAt(want));
+  canvas.Brush.Color = kBackground;
+  canvas.FillRect(0, 0, kWidth, kHeight);
+  canvas.MoveTo(1000000000, 6);
+  canvas.LineTo(-1000000000, 5);
+  EXPECT_TRUE(OnlyPenAt(want)) << "reversed";
 }
 
 // Many lines with ends near and far, each against the definition on every pixel.
@@ -335,7 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"inside", {3, 2, 12, 9}, {3, 2, 12, 9}},
         RectangleCase{"one column: all outline", {5, 4, 6, 10}, {5, 4, 6, 10}},
         RectangleCase{"one row", {5, 4, 11, 5}, {5, 4, 11, 5}},
-        RectangleCase{"one pixel", {5, 4, 6, 5}, {5, 4, 6, 5}},
+        RectangleCase{"one pixel: all outline", {5, 4, 6, 5}, {5, 4, 6, 5}},
+        RectangleCase{"one pixel, swapped", {6, 5, 5, 4}, {5, 4, 6, 5}},
+        RectangleCase{"one by two", {5, 4, 6, 6}, {5, 4, 6, 6}},
+        RectangleCase{"two by one", {5, 4, 7, 5}, {5, 4, 7, 5}},
         RectangleCase{"two by two: no inside", {5, 4, 7, 6}, {5, 4, 7, 6}},
         RectangleCase{"three by three: one inside pixel", {5, 4, 8, 7}, {5, 4, 8, 7}},
         RectangleCase{"no column", {5, 4, 5, 10}, kNothing}, RectangleCase{"no row", {5, 4, 11, 4}, kNothing},

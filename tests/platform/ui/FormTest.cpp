@@ -38,15 +38,15 @@ class TEventsForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TEventsForm> TEventsForm::Layout{
-    .Properties = {.Caption = "Events", .ClientWidth = 300, .ClientHeight = 200},
-    .OnCreate = &TEventsForm::FormCreate,
-    .OnDestroy = &TEventsForm::FormDestroy,
     .Controls = {
         ui::Button(&TEventsForm::btnAlpha, "btnAlpha", {8, 8, 80, 25}, "&Alpha", 2, &TEventsForm::btnAlphaClick),
         ui::Button(&TEventsForm::btnBeta, "btnBeta", {8, 40, 80, 25}, "&Beta", 0, &TEventsForm::btnBetaClick),
         ui::Memo(&TEventsForm::Memo1, "Memo1", {100, 8, 190, 180}, 1),
         ui::Button(&TEventsForm::btnPlain, "btnPlain", {8, 72, 80, 25}, "Plain", 3, &TEventsForm::btnPlainClick),
     },
+    .Properties = {.Caption = "Events", .ClientWidth = 300, .ClientHeight = 200},
+    .OnCreate = &TEventsForm::FormCreate,
+    .OnDestroy = &TEventsForm::FormDestroy,
 };
 
 class FormEvents : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,8 @@ class TMemoForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TMemoForm> TMemoForm::Layout{
-    .Properties = {.Caption = "Memo", .ClientWidth = 300, .ClientHeight = 200},
     .Controls = {ui::Memo(&TMemoForm::Memo1, "Memo1", {8, 8, 284, 184}, 0)},
+    .Properties = {.Caption = "Memo", .ClientWidth = 300, .ClientHeight = 200},
 };
 
 class MemoLines : public ::testing::Test {
@@ -64,6 +66,67 @@ TEST_F(MemoLines, AfterALineTheUserLeftOpenTheBreakComesFirst) {
   ui::testing::PressKey(*form->Memo1, ui::testing::TKey::Enter);
   Lines().Add("three");
   EXPECT_EQ(Text(), "typed\none\ntwo\nthree\n");
+}
+
+// Each way a person can end the line "abc".
+struct TLineEnding {
+  const char* Name;
+  std::function<void(ui::TMemo&)> EndLine;
+};
+
+void PrintTo(const TLineEnding& ending, std::ostream* out) { *out << ending.Name; }
+
+std::function<void(ui::TMemo&)> TypedThen(ui::testing::TKey key) {
+  return [key](ui::TMemo& memo) {
+    ui::testing::TypeText(memo, "abc");
+    ui::testing::PressKey(memo, key);
+  };
+}
+
+std::function<void(ui::TMemo&)> Pasted(std::string text) {
+  return [text](ui::TMemo& memo) { ui::testing::Paste(memo, text); };
+}
+
+const TLineEnding kLineEndings[] = {
+    {"Enter", TypedThen(ui::testing::TKey::Enter)},
+    {"ShiftEnter", TypedThen(ui::testing::TKey::ShiftEnter)},
+    {"KeypadEnter", TypedThen(ui::testing::TKey::KeypadEnter)},
+    {"ShiftKeypadEnter", TypedThen(ui::testing::TKey::ShiftKeypadEnter)},
+    {"PastedLf", Pasted("abc\n")},
+    {"PastedCrLf", Pasted("abc\r\n")},
+    {"PastedCr", Pasted("abc\r")},
+    {"PastedLineSeparator", Pasted("abc\u2028")},
+    {"PastedParagraphSeparator", Pasted("abc\u2029")},
+    {"TypedThenPastedLineSeparator",
+     [](ui::TMemo& memo) {
+       ui::testing::TypeText(memo, "abc");
+       ui::testing::Paste(memo, "\u2028");
+     }},
+};
+
+class MemoLineEndings : public MemoLines, public ::testing::WithParamInterface<TLineEnding> {};
+
+TEST_P(MemoLineEndings, AnEndedLineIsOneLineAndTheNextAppendStartsRightAfterIt) {
+  GetParam().EndLine(*form->Memo1);
+  EXPECT_EQ(All(), std::vector<std::string>{"abc"});
+  EXPECT_EQ(Text(), "abc\n");
+  Lines().Add("x");
+  EXPECT_EQ(Text(), "abc\nx\n");
+  EXPECT_EQ(All(), (std::vector<std::string>{"abc", "x"}));
+  EXPECT_EQ(Lines().Text(), Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, MemoLineEndings, ::testing::ValuesIn(kLineEndings),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MemoLines, EveryBreakInPastedTextIsALineBreakAndNothingElseChanges) {
+  ui::testing::TypeText(*form->Memo1, "typed ");
+  ui::testing::Paste(*form->Memo1, "one\u2028two\r\nthree\rfour\u2029five\nsix");
+  EXPECT_EQ(All(), (std::vector<std::string>{"typed one", "two", "three", "four", "five", "six"}));
+  // The last pasted line has no break: it stays open.
+  Lines().Add("x");
+  EXPECT_EQ(Text(), "typed one\ntwo\nthree\nfour\nfive\nsix\nx");
+  EXPECT_EQ(ui::testing::CaretPosition(*form->Memo1), End());
 }
 
 TEST_F(MemoLines, AnEmptyTextAlwaysMakesAnEmptyLine) {

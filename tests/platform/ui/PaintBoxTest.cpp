@@ -37,12 +37,12 @@ class TPaintForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TPaintForm> TPaintForm::Layout{
-    .Properties = {.Caption = "Paint", .ClientWidth = 120, .ClientHeight = 100},
     .Controls = {
         ui::Bevel(&TPaintForm::Bevel1, "Bevel1", {10, 10, 70, 60}),
         ui::PaintBox(&TPaintForm::PaintBox1, "PaintBox1", {18, 18, 54, 44}, &TPaintForm::PaintBox1Paint),
         ui::Button(&TPaintForm::btnAny, "btnAny", {85, 8, 30, 25}, "Any", 0, &TPaintForm::btnAnyClick),
     },
+    .Properties = {.Caption = "Paint", .ClientWidth = 120, .ClientHeight = 100},
 };
 
 class PaintBoxes : public ::testing::Test {

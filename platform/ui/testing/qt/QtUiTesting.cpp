@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -40,19 +41,27 @@ TPixels ToPixels(const QImage& source) {
 
 QPlainTextEdit& EditOf(TMemo& memo) { return static_cast<QPlainTextEdit&>(WidgetOf(memo)); }
 
-Qt::Key ToQtKey(TKey key) {
+struct TQtKey {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+};
+
+TQtKey ToQtKey(TKey key) {
   switch (key) {
-    case TKey::Space: return Qt::Key_Space;
-    case TKey::Enter: return Qt::Key_Return;
-    case TKey::Tab: return Qt::Key_Tab;
-    case TKey::BackTab: return Qt::Key_Backtab;
-    case TKey::End: return Qt::Key_End;
-    case TKey::Home: return Qt::Key_Home;
-    case TKey::Left: return Qt::Key_Left;
-    case TKey::Escape: return Qt::Key_Escape;
-    case TKey::CtrlA: return Qt::Key_A;
+    case TKey::Space: return {Qt::Key_Space, Qt::NoModifier};
+    case TKey::Enter: return {Qt::Key_Return, Qt::NoModifier};
+    case TKey::ShiftEnter: return {Qt::Key_Return, Qt::ShiftModifier};
+    case TKey::KeypadEnter: return {Qt::Key_Enter, Qt::KeypadModifier};
+    case TKey::ShiftKeypadEnter: return {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier};
+    case TKey::Tab: return {Qt::Key_Tab, Qt::NoModifier};
+    case TKey::BackTab: return {Qt::Key_Backtab, Qt::NoModifier};
+    case TKey::End: return {Qt::Key_End, Qt::NoModifier};
+    case TKey::Home: return {Qt::Key_Home, Qt::NoModifier};
+    case TKey::Left: return {Qt::Key_Left, Qt::NoModifier};
+    case TKey::Escape: return {Qt::Key_Escape, Qt::NoModifier};
+    case TKey::CtrlA: return {Qt::Key_A, Qt::ControlModifier};
   }
-  return Qt::Key_unknown;
+  return {Qt::Key_unknown, Qt::NoModifier};
 }
 
 }  // namespace
@@ -77,7 +86,8 @@ void Post(std::function<void()> action) {
 void ClickWithMouse(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::LeftButton); }
 
 void PressKey(TControl& target, TKey key) {
-  QTest::keyClick(&WidgetOf(target), ToQtKey(key), key == TKey::CtrlA ? Qt::ControlModifier : Qt::NoModifier);
+  const TQtKey qt = ToQtKey(key);
+  QTest::keyClick(&WidgetOf(target), qt.Key, qt.Modifiers);
 }
 
 void PressAccelerator(TForm& form, char letter) {
@@ -93,6 +103,11 @@ void TypeText(TControl& target, const std::string& text) {
     else
       QTest::keyClick(&WidgetOf(target), c);
   }
+}
+
+void Paste(TMemo& memo, const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  QTest::keySequence(&EditOf(memo), QKeySequence::Paste);
 }
 
 std::int32_t CaretPosition(TMemo& memo) { return EditOf(memo).textCursor().position(); }
@@ -139,17 +154,16 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.MinimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint);
   facts.MaximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint);
   facts.ContextHelpButton = flags.testFlag(Qt::WindowContextHelpButtonHint);
-  const QRect outer = w.frameGeometry();
-  facts.Left = outer.x();
-  facts.Top = outer.y();
-  facts.Width = outer.width();
-  facts.Height = outer.height();
+  facts.Left = w.geometry().x();
+  facts.Top = w.geometry().y();
+  const QRect frame = w.frameGeometry();
+  facts.FrameLeft = frame.x();
+  facts.FrameTop = frame.y();
+  facts.FrameWidth = frame.width();
+  facts.FrameHeight = frame.height();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    facts.Left -= area.x();
-    facts.Top -= area.y();
-    facts.ScreenWidth = area.width();
-    facts.ScreenHeight = area.height();
+    facts.ScreenWidth = screen->availableGeometry().width();
+    facts.ScreenHeight = screen->availableGeometry().height();
   }
   facts.FontFamily = QFontInfo(w.font()).family().toStdString();
   facts.FontPixelSize = w.font().pixelSize();

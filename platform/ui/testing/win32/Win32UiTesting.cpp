@@ -47,9 +47,10 @@ class THeldKeys {
   BYTE FSaved[256];
 };
 
-LPARAM KeyData(UINT key, bool up, bool alt) {
+LPARAM KeyData(UINT key, bool up, bool alt, bool extended = false) {
   const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
   LPARAM data = 1 | static_cast<LPARAM>(scan & 0xFF) << 16;
+  if (extended) data |= LPARAM{1} << 24;
   if (alt) data |= LPARAM{1} << 29;
   if (up) data |= LPARAM{3} << 30;
   return data;
@@ -68,27 +69,42 @@ void DeliverPosted() {
   }
 }
 
+// A key as the keyboard sends it: the virtual key, the modifiers held, and whether it is one of
+// the extended keys (the number pad's Enter is Enter with that flag).
+struct TStroke {
+  UINT Key = 0;
+  bool Shift = false;
+  bool Control = false;
+  bool Extended = false;
+};
+
 // A key pressed and released on `window`: the down and up messages, delivered.
-void Stroke(HWND window, UINT key, std::initializer_list<int> held = {}, bool alt = false) {
-  THeldKeys keys(held);
-  PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt));
-  PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, KeyData(key, true, alt));
+void Stroke(HWND window, const TStroke& stroke, bool alt = false) {
+  std::initializer_list<int> none{}, shift{VK_SHIFT, VK_LSHIFT}, control{VK_CONTROL, VK_LCONTROL};
+  THeldKeys keys(stroke.Shift ? shift : stroke.Control ? control : none);
+  const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
+  PostMessageW(window, down, stroke.Key, KeyData(stroke.Key, false, alt, stroke.Extended));
+  PostMessageW(window, up, stroke.Key, KeyData(stroke.Key, true, alt, stroke.Extended));
   DeliverPosted();
 }
 
-UINT VirtualKey(TKey key) {
+TStroke StrokeFor(TKey key) {
   switch (key) {
-    case TKey::Space: return VK_SPACE;
-    case TKey::Enter: return VK_RETURN;
-    case TKey::Tab:
-    case TKey::BackTab: return VK_TAB;
-    case TKey::End: return VK_END;
-    case TKey::Home: return VK_HOME;
-    case TKey::Left: return VK_LEFT;
-    case TKey::Escape: return VK_ESCAPE;
-    case TKey::CtrlA: return 'A';
+    case TKey::Space: return {VK_SPACE};
+    case TKey::Enter: return {VK_RETURN};
+    case TKey::ShiftEnter: return {VK_RETURN, true};
+    case TKey::KeypadEnter: return {VK_RETURN, false, false, true};
+    case TKey::ShiftKeypadEnter: return {VK_RETURN, true, false, true};
+    case TKey::Tab: return {VK_TAB};
+    case TKey::BackTab: return {VK_TAB, true};
+    case TKey::End: return {VK_END};
+    case TKey::Home: return {VK_HOME};
+    case TKey::Left: return {VK_LEFT};
+    case TKey::Escape: return {VK_ESCAPE};
+    case TKey::CtrlA: return {'A', false, true};
   }
-  return 0;
+  return {};
 }
 
 HWND EditOf(TMemo& memo) { return WindowOf(memo); }
@@ -162,35 +178,38 @@ void ClickWithMouse(TButton& button) {
   DeliverPosted();
 }
 
-void PressKey(TControl& target, TKey key) {
-  if (key == TKey::BackTab)
-    Stroke(WindowOf(target), VK_TAB, {VK_SHIFT, VK_LSHIFT});
-  else if (key == TKey::CtrlA)
-    Stroke(WindowOf(target), 'A', {VK_CONTROL, VK_LCONTROL});
-  else
-    Stroke(WindowOf(target), VirtualKey(key));
-}
+void PressKey(TControl& target, TKey key) { Stroke(WindowOf(target), StrokeFor(key)); }
 
 void PressAccelerator(TForm& form, char letter) {
   HWND focus = GetFocus();
   if (focus == nullptr || !IsChild(WindowOf(form), focus)) focus = WindowOf(form);
-  const UINT key = static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter)));
-  Stroke(focus, key, {}, true);
+  Stroke(focus, {static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter)))}, true);
 }
 
 void TypeText(TControl& target, const std::string& text) {
   for (char c : text) {
     if (c == '\n') {
-      Stroke(WindowOf(target), VK_RETURN);
+      Stroke(WindowOf(target), {VK_RETURN});
       continue;
     }
     const SHORT scan = VkKeyScanW(static_cast<wchar_t>(static_cast<unsigned char>(c)));
-    const UINT key = static_cast<UINT>(scan & 0xFF);
-    if ((scan >> 8) & 1)
-      Stroke(WindowOf(target), key, {VK_SHIFT, VK_LSHIFT});
-    else
-      Stroke(WindowOf(target), key);
+    Stroke(WindowOf(target), {static_cast<UINT>(scan & 0xFF), ((scan >> 8) & 1) != 0});
   }
+}
+
+void Paste(TMemo& memo, const std::string& text) {
+  const std::wstring wide = WideText(text);
+  const HWND edit = EditOf(memo);
+  if (!OpenClipboard(edit)) return;
+  EmptyClipboard();
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  if (const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    std::memcpy(GlobalLock(block), wide.c_str(), bytes);
+    GlobalUnlock(block);
+    if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
+  }
+  CloseClipboard();
+  Stroke(edit, {'V', false, true});
 }
 
 std::int32_t CaretPosition(TMemo& memo) {
@@ -255,12 +274,16 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.ContextHelpButton = (exStyle & WS_EX_CONTEXTHELP) != 0;
   RECT area{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  facts.Left = origin.x - area.left;
+  facts.Top = origin.y - area.top;
   RECT outer{};
   GetWindowRect(window, &outer);
-  facts.Left = outer.left - area.left;
-  facts.Top = outer.top - area.top;
-  facts.Width = outer.right - outer.left;
-  facts.Height = outer.bottom - outer.top;
+  facts.FrameLeft = outer.left - area.left;
+  facts.FrameTop = outer.top - area.top;
+  facts.FrameWidth = outer.right - outer.left;
+  facts.FrameHeight = outer.bottom - outer.top;
   facts.ScreenWidth = area.right - area.left;
   facts.ScreenHeight = area.bottom - area.top;
 
@@ -290,7 +313,7 @@ std::vector<std::string> TabOrder(TForm& form) {
   if (first.empty()) return names;
   names.push_back(first);
   for (std::size_t i = 0; i < form.Controls().size(); ++i) {
-    Stroke(GetFocus(), VK_TAB);
+    Stroke(GetFocus(), {VK_TAB});
     const std::string now = FocusedName(form);
     if (now == first || now.empty()) break;
     names.push_back(now);

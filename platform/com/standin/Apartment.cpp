@@ -1,0 +1,18 @@
+#include "StandIn.h"
+
+namespace com::standin {
+
+namespace {
+thread_local int startsOnThread = 0;
+}  // namespace
+
+HRESULT CoInitialize(void* reserved) noexcept {
+  if (reserved != nullptr) return E_INVALIDARG;
+  return startsOnThread++ == 0 ? S_OK : S_FALSE;
+}
+
+void CoUninitialize() noexcept {
+  if (startsOnThread > 0) --startsOnThread;
+}
+
+}  // namespace com::standin

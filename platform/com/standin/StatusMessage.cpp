@@ -1,0 +1,7 @@
+#include "StandIn.h"
+
+namespace com::standin {
+
+std::string SystemMessageText(HRESULT) { return {}; }
+
+}  // namespace com::standin
