@@ -4,6 +4,7 @@
 #include "Win32Text.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/WindowIcon.h"
 #include "runtime/Exceptions.h"
 
 namespace ui {
@@ -49,6 +50,25 @@ HFONT FontFor(const TFont& font) {
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideText(font.Name).c_str());
 }
 
+// The program's icon at `side` pixels: the registered image of that width, else the smallest
+// wider one, scaled by the system; nil when the program has none.
+HICON IconOfSide(int side) {
+  const TIconImage* best = nullptr;
+  int bestWidth = 0;
+  for (const TIconImage& image : WindowIconImages()) {
+    // A PNG file's width is the big-endian word at byte 16, in its first chunk.
+    if (image.Size < 24) continue;
+    const int width = image.Png[16] << 24 | image.Png[17] << 16 | image.Png[18] << 8 | image.Png[19];
+    if (width >= side && (best == nullptr || width < bestWidth)) {
+      best = &image;
+      bestWidth = width;
+    }
+  }
+  if (best == nullptr) return nullptr;
+  return CreateIconFromResourceEx(const_cast<PBYTE>(best->Png), static_cast<DWORD>(best->Size), TRUE, 0x00030000,
+                                  side, side, LR_DEFAULTCOLOR);
+}
+
 }  // namespace
 
 TForm* FormOfWindow(HWND window) {
@@ -64,6 +84,10 @@ TForm::TNative::TNative(TForm& owner) : FOwner(owner) {
   if (FWindow == nullptr) throw runtime::Exception("Error creating window");
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));
+  FSmallIcon = IconOfSide(GetSystemMetrics(SM_CXSMICON));
+  FLargeIcon = IconOfSide(GetSystemMetrics(SM_CXICON));
+  if (FSmallIcon != nullptr) SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon));
+  if (FLargeIcon != nullptr) SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FLargeIcon));
 }
 
 TForm::TNative::~TNative() {
@@ -71,6 +95,8 @@ TForm::TNative::~TNative() {
   DestroyWindow(FWindow);
   if (FFont != nullptr) DeleteObject(FFont);
   if (FBackground != nullptr) DeleteObject(FBackground);
+  if (FSmallIcon != nullptr) DestroyIcon(FSmallIcon);
+  if (FLargeIcon != nullptr) DestroyIcon(FLargeIcon);
 }
 
 void TForm::TNative::SetLook(HFONT font, COLORREF color) {

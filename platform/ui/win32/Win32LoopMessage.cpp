@@ -37,6 +37,12 @@ bool HandleFormKeys(const TForm& form, MSG& message) {
   auto* button = dynamic_cast<TButton*>(target);
   switch (message.message) {
     case WM_KEYDOWN:
+      // Tab and Shift+Tab through the tab stops. The dialog manager would also select the whole
+      // text of a text box it tabs into, so that the next key typed replaced it.
+      if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+        SendMessageW(WindowOf(form), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+        return true;
+      }
       // The dialog manager would send IDOK: a button focused by a click or SetFocus is not
       // its default button, only one that dialog navigation reached.
       if (button != nullptr && message.wParam == VK_RETURN) {
