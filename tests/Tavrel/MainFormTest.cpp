@@ -158,7 +158,8 @@ const TFailureCase kFailureCases[] = {
     // the system has a text for this status; our stand-in has none
     {"ConversionFails", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY,
      PerSystem("OLE error 8007000E.", "Out of memory.")},
-    {"NoTextBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, PerSystem("OLE error 8007000E.", "Out of memory.")},
+    {"NoTextBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY,
+     PerSystem("OLE error 8007000E.", "Out of memory.")},
     // no GUID to show: reported as a failed conversion is, rather than appending an undefined one
     {"GenerationFails", com::TFaultSite::RandomSource, com::NTE_FAIL, "OLE error 80090020."},
 };

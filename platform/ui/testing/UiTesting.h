@@ -24,7 +24,9 @@ void Post(std::function<void()> action);
 
 void ClickWithMouse(TButton& button);
 // Enter is the main keyboard's; KeypadEnter the number pad's. CtrlA is Ctrl with A.
-enum class TKey { Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left, Escape, CtrlA };
+enum class TKey {
+  Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left, Escape, CtrlA
+};
 void PressKey(TControl& target, TKey key);
 // Alt with the letter, sent to whatever has the focus in the form's window.
 void PressAccelerator(TForm& form, char letter);

@@ -2,10 +2,10 @@
 
 #include "Win32Native.h"
 #include "Win32Text.h"
+#include "runtime/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/WindowIcon.h"
-#include "runtime/Exceptions.h"
 
 namespace ui {
 
@@ -46,8 +46,9 @@ TFrameStyle FrameFor(TBorderStyle border, TBorderIcons icons) {
 }
 
 HFONT FontFor(const TFont& font) {
-  return CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideText(font.Name).c_str());
+  return CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     WideText(font.Name).c_str());
 }
 
 // The program's icon at `side` pixels: the registered image of that width, else the smallest
@@ -65,8 +66,8 @@ HICON IconOfSide(int side) {
     }
   }
   if (best == nullptr) return nullptr;
-  return CreateIconFromResourceEx(const_cast<PBYTE>(best->Png), static_cast<DWORD>(best->Size), TRUE, 0x00030000,
-                                  side, side, LR_DEFAULTCOLOR);
+  return CreateIconFromResourceEx(const_cast<PBYTE>(best->Png), static_cast<DWORD>(best->Size), TRUE,
+                                  0x00030000, side, side, LR_DEFAULTCOLOR);
 }
 
 }  // namespace
@@ -79,15 +80,17 @@ TForm* FormOfWindow(HWND window) {
 
 TForm::TNative::TNative(TForm& owner) : FOwner(owner) {
   const TFrameStyle frame = FrameFor(TBorderStyle::bsDialog, {});
-  FWindow = CreateWindowExW(frame.ExStyle, MAKEINTATOM(FormClass()), L"", frame.Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                            100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  FWindow = CreateWindowExW(frame.ExStyle, MAKEINTATOM(FormClass()), L"", frame.Style, CW_USEDEFAULT,
+                            CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (FWindow == nullptr) throw runtime::Exception("Error creating window");
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));
   FSmallIcon = IconOfSide(GetSystemMetrics(SM_CXSMICON));
   FLargeIcon = IconOfSide(GetSystemMetrics(SM_CXICON));
-  if (FSmallIcon != nullptr) SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon));
-  if (FLargeIcon != nullptr) SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FLargeIcon));
+  if (FSmallIcon != nullptr)
+    SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon));
+  if (FLargeIcon != nullptr)
+    SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FLargeIcon));
 }
 
 TForm::TNative::~TNative() {
@@ -163,8 +166,7 @@ LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       ShowWindow(FWindow, SW_HIDE);
       if (TApplication::Instance().MainForm() == &FOwner) PostQuitMessage(0);
       return 0;
-    default:
-      return DefWindowProcW(FWindow, message, wParam, lParam);
+    default: return DefWindowProcW(FWindow, message, wParam, lParam);
   }
 }
 
@@ -228,7 +230,8 @@ void TForm::Show() {
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
-                 area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 area.top + (area.bottom - area.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);

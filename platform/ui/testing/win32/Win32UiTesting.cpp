@@ -1,11 +1,10 @@
-#include "ui/testing/UiTesting.h"
-
 #include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "ui/Application.h"
+#include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 #include "ui/win32/Win32Text.h"
 
@@ -124,7 +123,8 @@ std::int32_t ControlPosition(const std::wstring& text, std::int32_t position) {
 std::int32_t TextPosition(const std::wstring& text, std::int32_t position) {
   std::int32_t result = 0;
   for (std::int32_t i = 0; i < position && i < static_cast<std::int32_t>(text.size()); ++i)
-    if (!(text[i] == L'\r' && i + 1 < static_cast<std::int32_t>(text.size()) && text[i + 1] == L'\n')) ++result;
+    if (!(text[i] == L'\r' && i + 1 < static_cast<std::int32_t>(text.size()) && text[i + 1] == L'\n'))
+      ++result;
   return result;
 }
 
@@ -365,8 +365,8 @@ std::optional<TErrorBox> AnswerOpenBox() {
   seen.Title = NarrowText(TextOf(box));
   if (const HWND text = GetDlgItem(box, kBoxTextId)) seen.Text = NarrowText(TextOf(text));
   if (const HWND icon = GetDlgItem(box, kBoxIconId))
-    seen.ErrorIcon = IsWindowVisible(icon) &&
-                     reinterpret_cast<HICON>(SendMessageW(icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
+    seen.ErrorIcon = IsWindowVisible(icon) && reinterpret_cast<HICON>(SendMessageW(
+                                                  icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
   HWND ok = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (ClassOf(child) != L"Button" || !IsWindowVisible(child)) continue;
@@ -375,7 +375,8 @@ std::optional<TErrorBox> AnswerOpenBox() {
     seen.Buttons.push_back(caption);
     if (GetDlgCtrlID(child) == IDOK) ok = child;
   }
-  SendMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+  SendMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED),
+               reinterpret_cast<LPARAM>(ok));
   return seen;
 }
 
