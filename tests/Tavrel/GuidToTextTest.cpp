@@ -15,8 +15,6 @@
 namespace tavrel {
 namespace {
 
-using com_test::PerSystem;
-
 // Counts the library's text buffers, with no fault left over from another test.
 class GuidToTextTest : public ::testing::Test {
  protected:
@@ -53,15 +51,14 @@ struct TFailureCase {
 void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Name; }
 
 const TFailureCase kFailureCases[] = {
-    // the system has a text for this status; our stand-in has none
     {"ConversionOutOfMemory", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
-     PerSystem("OLE error 8007000E", "Out of memory")},
+     com_test::PerSystem("OLE error 8007000E", "Out of memory")},
     // the code is passed on as it came, not mapped to one of the library's own
     {"ConversionOtherStatus", com::TFaultSite::TextConversion, static_cast<runtime::HRESULT>(0x800401F3u),
      static_cast<runtime::HRESULT>(0x800401F3u), "OLE error 800401F3"},
     // the library cannot get a buffer for the text
     {"NoBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
-     PerSystem("OLE error 8007000E", "Out of memory")},
+     com_test::PerSystem("OLE error 8007000E", "Out of memory")},
 };
 
 class GuidToTextFailure : public GuidToTextTest, public ::testing::WithParamInterface<TFailureCase> {};

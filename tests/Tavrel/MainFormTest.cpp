@@ -17,7 +17,6 @@ namespace tavrel {
 namespace {
 
 using TLines = std::vector<std::string>;
-using com_test::PerSystem;
 using ui::testing::TKey;
 
 TEST_F(TavrelWindow, FirstPressOnAnEmptyBoxLeavesOneGuidAndALineBreak) {
@@ -154,12 +153,12 @@ struct TFailureCase {
 
 void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Name; }
 
+// The system's text for running out of memory where it has one (Windows), our form elsewhere.
+const char* const kOutOfMemoryShown = com_test::PerSystem("OLE error 8007000E.", "Out of memory.");
+
 const TFailureCase kFailureCases[] = {
-    // the system has a text for this status; our stand-in has none
-    {"ConversionFails", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY,
-     PerSystem("OLE error 8007000E.", "Out of memory.")},
-    {"NoTextBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY,
-     PerSystem("OLE error 8007000E.", "Out of memory.")},
+    {"ConversionFails", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY, kOutOfMemoryShown},
+    {"NoTextBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, kOutOfMemoryShown},
     // no GUID to show: reported as a failed conversion is, rather than appending an undefined one
     {"GenerationFails", com::TFaultSite::RandomSource, com::NTE_FAIL, "OLE error 80090020."},
 };

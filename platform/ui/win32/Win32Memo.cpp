@@ -12,33 +12,19 @@ WNDPROC editProc = nullptr;
 
 bool ControlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
-// Every way pasted text ends a line (LF, CR, U+2028, U+2029) as the control's own CR LF, which
-// the line list counts; the EDIT would keep them as they are, breaking nothing or only the row.
-std::wstring WithEveryBreakAsControlBreak(std::wstring_view text) {
-  std::wstring result;
-  result.reserve(text.size() + text.size() / 16 + 2);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const wchar_t c = text[i];
-    if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-    if (c == L'\r' || c == L'\n' || c == L'\u2028' || c == L'\u2029')
-      result.append(L"\r\n");
-    else
-      result.push_back(c);
-  }
-  return result;
-}
-
-void PasteWithLineBreaks(HWND edit) {
+// The clipboard's text with its line ends as the control's own, so that a pasted line break is
+// one the line list counts; the EDIT pastes a lone LF, a CR or U+2028 as characters.
+void PasteWithControlBreaks(HWND edit) {
   if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit)) return;
   std::wstring text;
-  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = WithEveryBreakAsControlBreak(chars);
+      text = WithOnlyControlBreaks(chars);
       GlobalUnlock(data);
     }
   }
   CloseClipboard();
-  if (!text.empty()) SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 // The text box's own keys and paste on top of the EDIT control's.
@@ -55,11 +41,17 @@ LRESULT HandleMemo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CHAR:
       if (wParam == 0x1B || (wParam == 0x01 && ControlDown())) return 0;
+      // A line or paragraph separator from an input method ends the line as Enter does.
+      if (wParam == 0x2028 || wParam == 0x2029) {
+        SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));
+        return 0;
+      }
       break;
     case WM_PASTE:
-      if ((GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) == 0) PasteWithLineBreaks(window);
+      PasteWithControlBreaks(window);
       return 0;
-    default: break;
+    default:
+      break;
   }
   return CallWindowProcW(editProc, window, message, wParam, lParam);
 }
@@ -70,12 +62,12 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 HWND NewEdit(const TForm& parent) {
   // Word wrap: neither ES_AUTOHSCROLL nor a horizontal scroll bar; no scroll bars at all.
-  const HWND edit = NewChildWindow(parent, L"EDIT", L"",
-                                   ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
+  const HWND edit = NewChildWindow(parent, L"EDIT", L"", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT,
+                                   WS_EX_CLIENTEDGE);
   // 0: no limit of the control's own, for the program's appends and the user's typing alike.
   SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
-  editProc =
-      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MemoProc)));
+  editProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MemoProc)));
   return edit;
 }
 
@@ -93,8 +85,7 @@ TMemo::TMemo(TForm& parent, std::string name, const TBounds& bounds)
 std::int32_t TStrings::NativeCount() const {
   const std::wstring text = ControlText(WindowOf(FMemo));
   std::int32_t breaks = 0;
-  for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2))
-    ++breaks;
+  for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2)) ++breaks;
   const bool open = !text.empty() && !text.ends_with(L"\r\n");
   return breaks + (open ? 1 : 0);
 }

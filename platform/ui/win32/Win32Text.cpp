@@ -32,6 +32,21 @@ std::wstring WithControlBreaks(std::wstring_view text) {
   return result;
 }
 
+std::wstring WithOnlyControlBreaks(std::wstring_view text) {
+  std::wstring result;
+  result.reserve(text.size() + text.size() / 16 + 2);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (c == L'\r' || c == L'\n' || c == 0x2028 || c == 0x2029) {
+      result.append(L"\r\n");
+      if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    } else {
+      result.push_back(c);
+    }
+  }
+  return result;
+}
+
 std::string WithTextBreaks(std::string_view text) {
   std::string result;
   result.reserve(text.size());

@@ -13,6 +13,9 @@ std::string NarrowText(std::wstring_view text);
 
 // "\n" becomes CR LF; a CR LF already there stays as it is.
 std::wstring WithControlBreaks(std::wstring_view text);
+// Every way a text may end a line (LF, CR LF, a lone CR, U+2028, U+2029) becomes CR LF, the
+// control's only line break: for what the user pastes.
+std::wstring WithOnlyControlBreaks(std::wstring_view text);
 // CR LF becomes "\n".
 std::string WithTextBreaks(std::string_view text);
 

@@ -58,6 +58,9 @@ TQtKey ToQtKey(TKey key) {
     case TKey::End: return {Qt::Key_End, Qt::NoModifier};
     case TKey::Home: return {Qt::Key_Home, Qt::NoModifier};
     case TKey::Left: return {Qt::Key_Left, Qt::NoModifier};
+    case TKey::Right: return {Qt::Key_Right, Qt::NoModifier};
+    case TKey::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
+    case TKey::Delete: return {Qt::Key_Delete, Qt::NoModifier};
     case TKey::Escape: return {Qt::Key_Escape, Qt::NoModifier};
     case TKey::CtrlA: return {Qt::Key_A, Qt::ControlModifier};
   }
@@ -85,9 +88,14 @@ void Post(std::function<void()> action) {
 
 void ClickWithMouse(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::LeftButton); }
 
-void PressKey(TControl& target, TKey key) {
+void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
+
+void PressKey(TControl& target, TKey key, TModifiers held) {
   const TQtKey qt = ToQtKey(key);
-  QTest::keyClick(&WidgetOf(target), qt.Key, qt.Modifiers);
+  Qt::KeyboardModifiers modifiers = qt.Modifiers;
+  if (held.Shift) modifiers |= Qt::ShiftModifier;
+  if (held.Control) modifiers |= Qt::ControlModifier;
+  QTest::keyClick(&WidgetOf(target), qt.Key, modifiers);
 }
 
 void PressAccelerator(TForm& form, char letter) {
@@ -110,6 +118,14 @@ void Paste(TMemo& memo, const std::string& text) {
   QTest::keySequence(&EditOf(memo), QKeySequence::Paste);
 }
 
+void InvalidateWindow(TForm& form) {
+  // The window's own update() leaves out the children that paint opaquely, and an expose only
+  // shows the retained buffer again: so every widget is marked, as Win32 marks every child.
+  QWidget& window = WindowOf(form);
+  window.update();
+  for (QWidget* child : window.findChildren<QWidget*>()) child->update();
+}
+
 std::int32_t CaretPosition(TMemo& memo) { return EditOf(memo).textCursor().position(); }
 
 void SetCaret(TMemo& memo, std::int32_t position) {
@@ -125,8 +141,13 @@ void Select(TMemo& memo, std::int32_t from, std::int32_t to) {
   EditOf(memo).setTextCursor(cursor);
 }
 
+TSelection SelectionOf(TMemo& memo) {
+  const QTextCursor cursor = EditOf(memo).textCursor();
+  return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
 std::string SelectedText(TMemo& memo) {
-  // A selection shows its line breaks as the paragraph separator.
+  // Qt marks a line break inside a selection as the paragraph separator.
   return EditOf(memo).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString();
 }
 
@@ -162,8 +183,13 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.FrameWidth = frame.width();
   facts.FrameHeight = frame.height();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    facts.ScreenWidth = screen->availableGeometry().width();
-    facts.ScreenHeight = screen->availableGeometry().height();
+    const QRect area = screen->availableGeometry();
+    facts.Left -= area.x();
+    facts.Top -= area.y();
+    facts.FrameLeft -= area.x();
+    facts.FrameTop -= area.y();
+    facts.ScreenWidth = area.width();
+    facts.ScreenHeight = area.height();
   }
   facts.FontFamily = QFontInfo(w.font()).family().toStdString();
   facts.FontPixelSize = w.font().pixelSize();

@@ -1,10 +1,12 @@
+#include "ui/testing/UiTesting.h"
+
 #include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/Application.h"
-#include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 #include "ui/win32/Win32Text.h"
 
@@ -31,7 +33,7 @@ std::wstring ClassOf(HWND window) {
 // TranslateMessage read it (Shift+Tab, shifted letters).
 class THeldKeys {
  public:
-  explicit THeldKeys(std::initializer_list<int> keys) {
+  explicit THeldKeys(const std::vector<int>& keys) {
     GetKeyboardState(FSaved);
     BYTE now[256];
     std::memcpy(now, FSaved, sizeof now);
@@ -46,10 +48,9 @@ class THeldKeys {
   BYTE FSaved[256];
 };
 
-LPARAM KeyData(UINT key, bool up, bool alt, bool extended = false) {
+LPARAM KeyData(UINT key, bool up, bool alt) {
   const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
   LPARAM data = 1 | static_cast<LPARAM>(scan & 0xFF) << 16;
-  if (extended) data |= LPARAM{1} << 24;
   if (alt) data |= LPARAM{1} << 29;
   if (up) data |= LPARAM{3} << 30;
   return data;
@@ -68,42 +69,35 @@ void DeliverPosted() {
   }
 }
 
-// A key as the keyboard sends it: the virtual key, the modifiers held, and whether it is one of
-// the extended keys (the number pad's Enter is Enter with that flag).
-struct TStroke {
-  UINT Key = 0;
-  bool Shift = false;
-  bool Control = false;
-  bool Extended = false;
-};
-
-// A key pressed and released on `window`: the down and up messages, delivered.
-void Stroke(HWND window, const TStroke& stroke, bool alt = false) {
-  std::initializer_list<int> none{}, shift{VK_SHIFT, VK_LSHIFT}, control{VK_CONTROL, VK_LCONTROL};
-  THeldKeys keys(stroke.Shift ? shift : stroke.Control ? control : none);
-  const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
-  const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
-  PostMessageW(window, down, stroke.Key, KeyData(stroke.Key, false, alt, stroke.Extended));
-  PostMessageW(window, up, stroke.Key, KeyData(stroke.Key, true, alt, stroke.Extended));
+// A key pressed and released on `window`: the down and up messages, delivered. An extended key
+// is one of the keypad's doubles, such as its Enter.
+void Stroke(HWND window, UINT key, const std::vector<int>& held = {}, bool alt = false, bool extended = false) {
+  THeldKeys keys(held);
+  const LPARAM extendedBit = extended ? LPARAM{1} << 24 : 0;
+  PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt) | extendedBit);
+  PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, KeyData(key, true, alt) | extendedBit);
   DeliverPosted();
 }
 
-TStroke StrokeFor(TKey key) {
+UINT VirtualKey(TKey key) {
   switch (key) {
-    case TKey::Space: return {VK_SPACE};
-    case TKey::Enter: return {VK_RETURN};
-    case TKey::ShiftEnter: return {VK_RETURN, true};
-    case TKey::KeypadEnter: return {VK_RETURN, false, false, true};
-    case TKey::ShiftKeypadEnter: return {VK_RETURN, true, false, true};
-    case TKey::Tab: return {VK_TAB};
-    case TKey::BackTab: return {VK_TAB, true};
-    case TKey::End: return {VK_END};
-    case TKey::Home: return {VK_HOME};
-    case TKey::Left: return {VK_LEFT};
-    case TKey::Escape: return {VK_ESCAPE};
-    case TKey::CtrlA: return {'A', false, true};
+    case TKey::Space: return VK_SPACE;
+    case TKey::Enter:
+    case TKey::ShiftEnter:
+    case TKey::KeypadEnter:
+    case TKey::ShiftKeypadEnter: return VK_RETURN;
+    case TKey::Tab:
+    case TKey::BackTab: return VK_TAB;
+    case TKey::End: return VK_END;
+    case TKey::Home: return VK_HOME;
+    case TKey::Left: return VK_LEFT;
+    case TKey::Right: return VK_RIGHT;
+    case TKey::Backspace: return VK_BACK;
+    case TKey::Delete: return VK_DELETE;
+    case TKey::Escape: return VK_ESCAPE;
+    case TKey::CtrlA: return 'A';
   }
-  return {};
+  return 0;
 }
 
 HWND EditOf(TMemo& memo) { return WindowOf(memo); }
@@ -123,8 +117,7 @@ std::int32_t ControlPosition(const std::wstring& text, std::int32_t position) {
 std::int32_t TextPosition(const std::wstring& text, std::int32_t position) {
   std::int32_t result = 0;
   for (std::int32_t i = 0; i < position && i < static_cast<std::int32_t>(text.size()); ++i)
-    if (!(text[i] == L'\r' && i + 1 < static_cast<std::int32_t>(text.size()) && text[i + 1] == L'\n'))
-      ++result;
+    if (!(text[i] == L'\r' && i + 1 < static_cast<std::int32_t>(text.size()) && text[i + 1] == L'\n')) ++result;
   return result;
 }
 
@@ -178,38 +171,59 @@ void ClickWithMouse(TButton& button) {
   DeliverPosted();
 }
 
-void PressKey(TControl& target, TKey key) { Stroke(WindowOf(target), StrokeFor(key)); }
+void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
+
+void PressKey(TControl& target, TKey key, TModifiers held) {
+  const bool shift = held.Shift || key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
+  const bool keypad = key == TKey::KeypadEnter || key == TKey::ShiftKeypadEnter;
+  // The arrows, Home, End and Delete sit on the extended keys as they do on a real keyboard.
+  const bool extended = keypad || key == TKey::Home || key == TKey::End || key == TKey::Left ||
+                        key == TKey::Right || key == TKey::Delete;
+  std::vector<int> keys;
+  if (shift) keys.insert(keys.end(), {VK_SHIFT, VK_LSHIFT});
+  if (held.Control || key == TKey::CtrlA) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
+  Stroke(WindowOf(target), VirtualKey(key), keys, false, extended);
+}
+
+void InvalidateWindow(TForm& form) {
+  RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void Paste(TMemo& memo, const std::string& text) {
+  const std::wstring wide = WideText(text);
+  if (OpenClipboard(WindowOf(memo))) {
+    EmptyClipboard();
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+      std::memcpy(GlobalLock(block), wide.c_str(), bytes);
+      GlobalUnlock(block);
+      if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
+    }
+    CloseClipboard();
+  }
+  Stroke(WindowOf(memo), 'V', {VK_CONTROL, VK_LCONTROL});
+}
 
 void PressAccelerator(TForm& form, char letter) {
   HWND focus = GetFocus();
   if (focus == nullptr || !IsChild(WindowOf(form), focus)) focus = WindowOf(form);
-  Stroke(focus, {static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter)))}, true);
+  const UINT key = static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter)));
+  Stroke(focus, key, {}, true);
 }
 
 void TypeText(TControl& target, const std::string& text) {
   for (char c : text) {
     if (c == '\n') {
-      Stroke(WindowOf(target), {VK_RETURN});
+      Stroke(WindowOf(target), VK_RETURN);
       continue;
     }
     const SHORT scan = VkKeyScanW(static_cast<wchar_t>(static_cast<unsigned char>(c)));
-    Stroke(WindowOf(target), {static_cast<UINT>(scan & 0xFF), ((scan >> 8) & 1) != 0});
+    const UINT key = static_cast<UINT>(scan & 0xFF);
+    if ((scan >> 8) & 1)
+      Stroke(WindowOf(target), key, {VK_SHIFT, VK_LSHIFT});
+    else
+      Stroke(WindowOf(target), key);
   }
-}
-
-void Paste(TMemo& memo, const std::string& text) {
-  const std::wstring wide = WideText(text);
-  const HWND edit = EditOf(memo);
-  if (!OpenClipboard(edit)) return;
-  EmptyClipboard();
-  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
-  if (const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-    std::memcpy(GlobalLock(block), wide.c_str(), bytes);
-    GlobalUnlock(block);
-    if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
-  }
-  CloseClipboard();
-  Stroke(edit, {'V', false, true});
 }
 
 std::int32_t CaretPosition(TMemo& memo) {
@@ -233,6 +247,14 @@ void Select(TMemo& memo, std::int32_t from, std::int32_t to) {
   const HWND edit = EditOf(memo);
   const std::wstring text = TextOf(edit);
   SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(ControlPosition(text, from)), ControlPosition(text, to));
+}
+
+TSelection SelectionOf(TMemo& memo) {
+  const HWND edit = EditOf(memo);
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = TextOf(edit);
+  return {TextPosition(text, static_cast<std::int32_t>(start)), TextPosition(text, static_cast<std::int32_t>(end))};
 }
 
 std::string SelectedText(TMemo& memo) {
@@ -274,12 +296,12 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.ContextHelpButton = (exStyle & WS_EX_CONTEXTHELP) != 0;
   RECT area{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  facts.Left = origin.x - area.left;
-  facts.Top = origin.y - area.top;
   RECT outer{};
   GetWindowRect(window, &outer);
+  POINT clientCorner{0, 0};
+  ClientToScreen(window, &clientCorner);
+  facts.Left = clientCorner.x - area.left;
+  facts.Top = clientCorner.y - area.top;
   facts.FrameLeft = outer.left - area.left;
   facts.FrameTop = outer.top - area.top;
   facts.FrameWidth = outer.right - outer.left;
@@ -313,7 +335,7 @@ std::vector<std::string> TabOrder(TForm& form) {
   if (first.empty()) return names;
   names.push_back(first);
   for (std::size_t i = 0; i < form.Controls().size(); ++i) {
-    Stroke(GetFocus(), {VK_TAB});
+    Stroke(GetFocus(), VK_TAB);
     const std::string now = FocusedName(form);
     if (now == first || now.empty()) break;
     names.push_back(now);
@@ -365,8 +387,8 @@ std::optional<TErrorBox> AnswerOpenBox() {
   seen.Title = NarrowText(TextOf(box));
   if (const HWND text = GetDlgItem(box, kBoxTextId)) seen.Text = NarrowText(TextOf(text));
   if (const HWND icon = GetDlgItem(box, kBoxIconId))
-    seen.ErrorIcon = IsWindowVisible(icon) && reinterpret_cast<HICON>(SendMessageW(
-                                                  icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
+    seen.ErrorIcon = IsWindowVisible(icon) &&
+                     reinterpret_cast<HICON>(SendMessageW(icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
   HWND ok = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (ClassOf(child) != L"Button" || !IsWindowVisible(child)) continue;
@@ -375,8 +397,7 @@ std::optional<TErrorBox> AnswerOpenBox() {
     seen.Buttons.push_back(caption);
     if (GetDlgCtrlID(child) == IDOK) ok = child;
   }
-  SendMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED),
-               reinterpret_cast<LPARAM>(ok));
+  SendMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
   return seen;
 }
 
