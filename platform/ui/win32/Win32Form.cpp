@@ -6,6 +6,7 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/WindowIcon.h"
+#include "winapi/ProgramResources.h"
 
 namespace ui {
 
@@ -20,7 +21,9 @@ ATOM FormClass() {
     type.lpfnWndProc = DefWindowProcW;  // replaced per window once its native object exists
     type.hInstance = GetModuleHandleW(nullptr);
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    // The program's icon resource, for the task switcher; a test program has none.
+    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON));
+    if (type.hIcon == nullptr) type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     type.lpszClassName = kFormClass;
     return RegisterClassExW(&type);
   }();
