@@ -24,9 +24,10 @@ void Post(std::function<void()> action);
 
 void ClickWithMouse(TButton& button);
 // Enter is the main keyboard's; KeypadEnter the number pad's. Home and End act on the caret's
-// line; with Control held, on the whole text.
+// line; with Control held, on the whole text. CtrlA is Control with A.
 enum class TKey {
-  Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left, Right, Backspace, Delete
+  Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left, Right, Backspace, Delete,
+  Escape, CtrlA
 };
 // Keys held down while another key is pressed.
 struct TModifiers {

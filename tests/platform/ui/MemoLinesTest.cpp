@@ -152,6 +152,16 @@ TEST_F(MemoLines, AppendsGoToTheEndWhereverTheCaretIsAndKeepASelectedText) {
   EXPECT_EQ(ui::testing::CaretPosition(*form->Memo1), End());
 }
 
+TEST_F(MemoLines, EscapeKeepsTheWindowOpenAndCtrlASelectsAll) {
+  ui::testing::TypeText(*form->Memo1, "ab\ncd");
+  ui::testing::PressKey(*form->Memo1, ui::testing::TKey::Escape);
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(form->Visible()) << "Escape in the text box closed the window";
+  EXPECT_EQ(Text(), "ab\ncd");
+  ui::testing::PressKey(*form->Memo1, ui::testing::TKey::CtrlA);
+  EXPECT_EQ(ui::testing::SelectedText(*form->Memo1), "ab\ncd");
+}
+
 TEST_F(MemoLines, AltWithACharacterKeyTypesNothingAndKeepsTheSelection) {
   ui::testing::TypeText(*form->Memo1, "abc");
   ui::testing::Select(*form->Memo1, 1, 2);

@@ -61,6 +61,8 @@ TQtKey ToQtKey(TKey key) {
     case TKey::Right: return {Qt::Key_Right, Qt::NoModifier};
     case TKey::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
     case TKey::Delete: return {Qt::Key_Delete, Qt::NoModifier};
+    case TKey::Escape: return {Qt::Key_Escape, Qt::NoModifier};
+    case TKey::CtrlA: return {Qt::Key_A, Qt::ControlModifier};
   }
   return {Qt::Key_unknown, Qt::NoModifier};
 }

@@ -1,5 +1,3 @@
-#include "ui/testing/UiTesting.h"
-
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "ui/Application.h"
+#include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 #include "ui/win32/Win32Text.h"
 
@@ -71,7 +70,8 @@ void DeliverPosted() {
 
 // A key pressed and released on `window`: the down and up messages, delivered. An extended key
 // is one of the keypad's doubles, such as its Enter.
-void Stroke(HWND window, UINT key, const std::vector<int>& held = {}, bool alt = false, bool extended = false) {
+void Stroke(HWND window, UINT key, const std::vector<int>& held = {}, bool alt = false,
+            bool extended = false) {
   THeldKeys keys(held);
   const LPARAM extendedBit = extended ? LPARAM{1} << 24 : 0;
   PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt) | extendedBit);
@@ -94,6 +94,8 @@ UINT VirtualKey(TKey key) {
     case TKey::Right: return VK_RIGHT;
     case TKey::Backspace: return VK_BACK;
     case TKey::Delete: return VK_DELETE;
+    case TKey::Escape: return VK_ESCAPE;
+    case TKey::CtrlA: return 'A';
   }
   return 0;
 }
@@ -115,7 +117,8 @@ std::int32_t ControlPosition(const std::wstring& text, std::int32_t position) {
 std::int32_t TextPosition(const std::wstring& text, std::int32_t position) {
   std::int32_t result = 0;
   for (std::int32_t i = 0; i < position && i < static_cast<std::int32_t>(text.size()); ++i)
-    if (!(text[i] == L'\r' && i + 1 < static_cast<std::int32_t>(text.size()) && text[i + 1] == L'\n')) ++result;
+    if (!(text[i] == L'\r' && i + 1 < static_cast<std::int32_t>(text.size()) && text[i + 1] == L'\n'))
+      ++result;
   return result;
 }
 
@@ -172,14 +175,15 @@ void ClickWithMouse(TButton& button) {
 void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
 
 void PressKey(TControl& target, TKey key, TModifiers held) {
-  const bool shift = held.Shift || key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
+  const bool shift =
+      held.Shift || key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
   const bool keypad = key == TKey::KeypadEnter || key == TKey::ShiftKeypadEnter;
   // The arrows, Home, End and Delete sit on the extended keys as they do on a real keyboard.
   const bool extended = keypad || key == TKey::Home || key == TKey::End || key == TKey::Left ||
                         key == TKey::Right || key == TKey::Delete;
   std::vector<int> keys;
   if (shift) keys.insert(keys.end(), {VK_SHIFT, VK_LSHIFT});
-  if (held.Control) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
+  if (held.Control || key == TKey::CtrlA) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
   Stroke(WindowOf(target), VirtualKey(key), keys, false, extended);
 }
 
@@ -252,7 +256,8 @@ TSelection SelectionOf(TMemo& memo) {
   DWORD start = 0, end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const std::wstring text = TextOf(edit);
-  return {TextPosition(text, static_cast<std::int32_t>(start)), TextPosition(text, static_cast<std::int32_t>(end))};
+  return {TextPosition(text, static_cast<std::int32_t>(start)),
+          TextPosition(text, static_cast<std::int32_t>(end))};
 }
 
 std::string SelectedText(TMemo& memo) {
@@ -385,8 +390,8 @@ std::optional<TErrorBox> AnswerOpenBox() {
   seen.Title = NarrowText(TextOf(box));
   if (const HWND text = GetDlgItem(box, kBoxTextId)) seen.Text = NarrowText(TextOf(text));
   if (const HWND icon = GetDlgItem(box, kBoxIconId))
-    seen.ErrorIcon = IsWindowVisible(icon) &&
-                     reinterpret_cast<HICON>(SendMessageW(icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
+    seen.ErrorIcon = IsWindowVisible(icon) && reinterpret_cast<HICON>(SendMessageW(
+                                                  icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
   HWND ok = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (ClassOf(child) != L"Button" || !IsWindowVisible(child)) continue;
@@ -395,7 +400,8 @@ std::optional<TErrorBox> AnswerOpenBox() {
     seen.Buttons.push_back(caption);
     if (GetDlgCtrlID(child) == IDOK) ok = child;
   }
-  SendMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+  SendMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED),
+               reinterpret_cast<LPARAM>(ok));
   return seen;
 }
 
