@@ -10,9 +10,9 @@ TForm1* Form1 = nullptr;
 
 const ui::TFormLayout<TForm1> TForm1::Layout{
     .Controls = {
-        //         field                        name                  left top  width height  caption                   tab handler
+        //         field                        name                  left top  width height  caption                   tab handler, spoken name
         ui::Button(&TForm1::btnAsObject,        "btnAsObject",        {8,   8,   129, 25},    "Create as Object",       0,  &TForm1::btnAsObjectClick),
-        ui::Memo(  &TForm1::Memo1,              "Memo1",              {160, 8,   177, 241},                             1),
+        ui::Memo(  &TForm1::Memo1,              "Memo1",              {160, 8,   177, 241},                             1,  "Log"),
         ui::Button(&TForm1::btnAsInterface,     "btnAsInterface",     {8,   40,  129, 25},    "Create as Interface",    2,  &TForm1::btnAsInterfaceClick),
         ui::Button(&TForm1::btnExplicitDestroy, "btnExplicitDestroy", {8,   80,  129, 25},    "Explicit Destroy",       3,  &TForm1::btnExplicitDestroyClick),
         ui::Button(&TForm1::btnFunction,        "btnFunction",        {8,   120, 129, 25},    "Function Call",          4,  &TForm1::btnFunctionClick),

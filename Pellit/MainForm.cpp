@@ -16,9 +16,9 @@ TForm1* Form1 = nullptr;
 
 const ui::TFormLayout<TForm1> TForm1::Layout{
     .Controls = {
-        //           field                    name             left top  width height  caption         tab handler
+        //           field                    name             left top  width height  caption         tab handler, spoken name
         ui::Bevel(   &TForm1::Bevel1,         "Bevel1",        {120, 8,   289, 289}),
-        ui::PaintBox(&TForm1::PaintBox1,      "PaintBox1",     {128, 16,  273, 273},                       &TForm1::PaintBox1Paint),
+        ui::PaintBox(&TForm1::PaintBox1,      "PaintBox1",     {128, 16,  273, 273},                       &TForm1::PaintBox1Paint, "Drawing"),
         ui::Button(  &TForm1::btnNewSquare,   "btnNewSquare",  {8,   8,   89,  25},   "New &Square",   0,  &TForm1::btnNewSquareClick),
         ui::Button(  &TForm1::btnNewMark,     "btnNewMark",    {8,   40,  89,  25},   "New &Mark",     1,  &TForm1::btnNewMarkClick),
         ui::Button(  &TForm1::btnClear,       "btnClear",      {8,   72,  89,  25},   "&Clear",        2,  &TForm1::btnClearClick),

@@ -14,9 +14,9 @@ TForm1* Form1 = nullptr;
 
 const ui::TFormLayout<TForm1> TForm1::Layout{
     .Controls = {
-        //         field                 name           left top width height  caption          tab handler
+        //         field                 name           left top width height  caption          tab handler, spoken name
         ui::Button(&TForm1::btnGenerate, "btnGenerate", {8,   8,  97,   25},   "Generate GUID", 0,  &TForm1::btnGenerateClick),
-        ui::Memo(  &TForm1::Memo1,       "Memo1",       {120, 8,  233,  193},                   1),
+        ui::Memo(  &TForm1::Memo1,       "Memo1",       {120, 8,  233,  193},                   1,   "GUIDs"),
     },
     .Properties = {.Caption = "GUID Generator",
                    .ClientWidth = 365,

@@ -6,8 +6,8 @@ function(counted_add_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS_DISPLAY" "" "")
   if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     if(arg_WINDOWS_DISPLAY)
-      add_test(NAME ${target}
-               COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-window-run ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:${target}>)
+      add_test(NAME ${target} COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-window-run ${CMAKE_BINARY_DIR}/wine
+                                      $<TARGET_FILE:${target}>)
     else()
       add_test(NAME ${target} COMMAND ${target})
     endif()

@@ -34,6 +34,10 @@ class TControl : public runtime::TObject {
   bool Focused() const;
   void SetFocus();
 
+  // What assistive tools call the control where it shows no caption to be called by; "" for none.
+  const std::string& AccessibleName() const { return FAccessibleName; }
+  void SetAccessibleName(const std::string& name);
+
   // The realisation's native control; only the window library itself uses it.
   class TNative;
   TNative& Native() const { return *FNative; }
@@ -46,6 +50,7 @@ class TControl : public runtime::TObject {
   TForm& FParent;
   std::string FName;
   std::unique_ptr<TNative> FNative;
+  std::string FAccessibleName;
 };
 
 }  // namespace ui

@@ -85,6 +85,8 @@ void TForm::Load(F& form, const TFormLayout<F>& layout) {
           using T = std::remove_pointer_t<std::remove_reference_t<decltype(form.*field)>>;
           T& control = self.Add<T>(row.Name, row.Bounds, row.Caption);
           form.*field = &control;
+          if (row.AccessibleName != nullptr && *row.AccessibleName != '\0')
+            control.SetAccessibleName(row.AccessibleName);
           if (row.Handler != nullptr) {
             TNotifyEvent handler = [&form, h = row.Handler](runtime::TObject* sender) { (form.*h)(sender); };
             if constexpr (std::is_same_v<T, TButton>) control.OnClick = std::move(handler);

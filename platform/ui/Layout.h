@@ -30,7 +30,8 @@ using THandler = void (F::*)(runtime::TObject* Sender);
 inline constexpr std::int32_t NoTabStop = -1;
 
 // One control of a stored layout: its kind (the type of the form's field), name, position,
-// size, caption, tab order and handler (OnClick of a button, OnPaint of a paint box).
+// size, caption, tab order, handler (OnClick of a button, OnPaint of a paint box) and the name
+// assistive tools announce for a control that shows no caption ("" for none).
 template <class F>
 struct TControlRow {
   std::variant<TButton* F::*, TMemo* F::*, TPaintBox* F::*, TBevel* F::*> Field;
@@ -39,6 +40,7 @@ struct TControlRow {
   const char* Caption = "";
   std::int32_t TabOrder = NoTabStop;
   THandler<F> Handler = nullptr;
+  const char* AccessibleName = "";
 };
 
 template <class F>
@@ -48,13 +50,15 @@ TControlRow<F> Button(TButton* F::*field, const char* name, TBounds bounds, cons
 }
 
 template <class F>
-TControlRow<F> Memo(TMemo* F::*field, const char* name, TBounds bounds, std::int32_t tabOrder) {
-  return {field, name, bounds, "", tabOrder, nullptr};
+TControlRow<F> Memo(TMemo* F::*field, const char* name, TBounds bounds, std::int32_t tabOrder,
+                    const char* accessibleName = "") {
+  return {field, name, bounds, "", tabOrder, nullptr, accessibleName};
 }
 
 template <class F>
-TControlRow<F> PaintBox(TPaintBox* F::*field, const char* name, TBounds bounds, THandler<F> onPaint) {
-  return {field, name, bounds, "", NoTabStop, onPaint};
+TControlRow<F> PaintBox(TPaintBox* F::*field, const char* name, TBounds bounds, THandler<F> onPaint,
+                        const char* accessibleName = "") {
+  return {field, name, bounds, "", NoTabStop, onPaint, accessibleName};
 }
 
 template <class F>

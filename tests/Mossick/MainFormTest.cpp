@@ -7,37 +7,12 @@
 #include <vector>
 
 #include "MossickFixture.h"
+#include "Transcripts.h"
 
 namespace mossick {
 namespace {
 
-using Lines = std::vector<std::string>;
 using ui::testing::ClickWithMouse;
-
-struct Scenario {
-  const char* Name;
-  ui::TButton* TForm1::*Button;
-  Lines Expected;
-};
-
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.Name; }
-
-const Lines kAsObject = {"The integer is 12", "TFormattedInteger.Destroy", "End of Procedure", ""};
-const Lines kAsInterface = {"The hex integer is $0601", "End of Procedure", "", "TFormattedHexInteger.Destroy",
-                            "TFormattedInteger.Destroy"};
-const Lines kExplicitDestroy = {"The integer is 3", "TFormattedInteger.Destroy", "End of Procedure", ""};
-const Lines kFunction = {"TFormattedInteger.GetName",    "TFormattedInteger.Destroy", "TFormattedHexInteger.GetName",
-                         "End of Procedure",             "",                          "TFormattedHexInteger.Destroy",
-                         "TFormattedInteger.Destroy"};
-const Lines kConstFunction = {"TFormattedInteger.GetName", "TFormattedInteger.Destroy", "End of Procedure", ""};
-
-const Scenario kScenarios[] = {
-    {"AsObject", &TForm1::btnAsObject, kAsObject},
-    {"AsInterface", &TForm1::btnAsInterface, kAsInterface},
-    {"ExplicitDestroy", &TForm1::btnExplicitDestroy, kExplicitDestroy},
-    {"Function", &TForm1::btnFunction, kFunction},
-    {"ConstFunction", &TForm1::btnConstFunction, kConstFunction},
-};
 
 Lines Twice(const Lines& lines) {
   Lines both = lines;

@@ -207,6 +207,33 @@ class TRecordedMark : public TMark {
   std::vector<TDestruction>& FLog;
 };
 
+// The main window's shapes as they tell through their interfaces.
+inline std::vector<TShapeFacts> ShapesNow() {
+  std::vector<TShapeFacts> shapes;
+  const runtime::TInterfaceList& list = Form1->Shapes();
+  for (std::int32_t i = 0; i < list.Count(); ++i) shapes.push_back(ShapeFactsOf(list.Get(i)));
+  return shapes;
+}
+
+// Each entry's reference count as it is without the reference this check takes.
+inline std::vector<std::int32_t> CountsNow() {
+  std::vector<std::int32_t> counts;
+  const runtime::TInterfaceList& list = Form1->Shapes();
+  for (std::int32_t i = 0; i < list.Count(); ++i) {
+    const runtime::Counted<runtime::IUnknown> entry = list.Get(i);
+    entry->AddRef();
+    counts.push_back(entry->Release() - 1);
+  }
+  return counts;
+}
+
+inline ::testing::AssertionResult EachHeldOnlyByTheList() {
+  const std::vector<std::int32_t> counts = CountsNow();
+  for (std::size_t i = 0; i < counts.size(); ++i)
+    if (counts[i] != 1) return ::testing::AssertionFailure() << "entry " << i << " has count " << counts[i];
+  return ::testing::AssertionSuccess();
+}
+
 // The real main window of a fresh run, created as the program creates it and destroyed after
 // each test.
 class PellitWindow : public ui::testing::TMainWindowTest<TForm1, Form1> {
@@ -214,32 +241,6 @@ class PellitWindow : public ui::testing::TMainWindowTest<TForm1, Form1> {
   void SetUp() override {
     RandomState = 0;  // each test is a fresh run of the program
     TMainWindowTest::SetUp();
-  }
-
-  static std::vector<TShapeFacts> ShapesNow() {
-    std::vector<TShapeFacts> shapes;
-    const runtime::TInterfaceList& list = Form1->Shapes();
-    for (std::int32_t i = 0; i < list.Count(); ++i) shapes.push_back(ShapeFactsOf(list.Get(i)));
-    return shapes;
-  }
-
-  // Each entry's reference count as it is without the reference this check takes.
-  static std::vector<std::int32_t> CountsNow() {
-    std::vector<std::int32_t> counts;
-    const runtime::TInterfaceList& list = Form1->Shapes();
-    for (std::int32_t i = 0; i < list.Count(); ++i) {
-      const runtime::Counted<runtime::IUnknown> entry = list.Get(i);
-      entry->AddRef();
-      counts.push_back(entry->Release() - 1);
-    }
-    return counts;
-  }
-
-  static ::testing::AssertionResult EachHeldOnlyByTheList() {
-    const std::vector<std::int32_t> counts = CountsNow();
-    for (std::size_t i = 0; i < counts.size(); ++i)
-      if (counts[i] != 1) return ::testing::AssertionFailure() << "entry " << i << " has count " << counts[i];
-    return ::testing::AssertionSuccess();
   }
 
   static void Click(ui::TButton* TForm1::*button, int times = 1) {
@@ -250,8 +251,6 @@ class PellitWindow : public ui::testing::TMainWindowTest<TForm1, Form1> {
     ui::testing::ProcessEvents();
     return Form1->PaintBox1->PaintCount();
   }
-
-  std::int64_t liveBefore = 0;
 };
 
 }  // namespace pellit

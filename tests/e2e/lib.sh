@@ -2,8 +2,12 @@
 # Source it from a bash test script, then:
 #
 #   e2e_begin NAME              temp folder, artifacts folder, clean-up on every exit; call first
-#   start_xvfb [WxH]            own Xvfb on a free display (default 1280x1024); exports DISPLAY
+#   start_xvfb [WxH] [DPI]      own Xvfb on a free display (default 1280x1024, 96 dpi); exports DISPLAY
+#   set_desktop_dpi DPI         the desktop's font resolution (the X resource Xft.dpi), as a desktop
+#                               sets it for a dense screen; Qt programs started later scale by DPI/96
 #   start_wm [jwm|openbox]      a window manager (default jwm) on that display, Alt+F4 bound to close
+#   start_accessibility_bus     a private session bus with the assistive tools' bus on it, for
+#                               programs started after it; Qt then always reports to it
 #   start_program BIN TITLE [ARG...]   start BIN, wait for its visible window titled exactly
 #                               TITLE and give it the focus; sets PROGRAM_PID and WID, and
 #                               REALISATION (qt, or win32 for a BIN ending in .exe, which runs
@@ -28,8 +32,9 @@
 #                               around the client area, the window manager's, or Wine's own
 #                               without one; all 0 for a Qt window without a window manager
 #   screen_size                 sets SCREEN_W SCREEN_H
-#   check_window_geometry W H   checks the client size WxH, fixed by the size hints, and the whole
-#                               window, frame and all, centred on the screen
+#   check_window_geometry W H [SLACK]   checks the client size WxH, fixed by the size hints, and
+#                               the whole window, frame and all, centred on the screen up to SLACK
+#                               pixels (default 1; a scaled window is placed in larger steps)
 #   close_window                ask the window to close, as a window manager's close box does
 #   close_box                   click the close box of Wine's own caption where Wine draws the
 #                               frame itself (no window manager); elsewhere close_window
@@ -60,6 +65,8 @@ XVFB_PID=
 WM_PID=
 CLIPBOARD_PID=
 WATCHDOG_PID=
+SESSION_BUS_PID=
+A11Y_LAUNCHER_PID=
 REALISATION=
 CLIENT_DX=0
 CLIENT_DY=0
@@ -128,6 +135,8 @@ _e2e_cleanup() {
   _stop_wine
   _stop "$CLIPBOARD_PID"
   _stop "$WM_PID"
+  _stop "$A11Y_LAUNCHER_PID"
+  _stop "$SESSION_BUS_PID"
   _stop "$XVFB_PID"
   if [ -n "$WATCHDOG_PID" ]; then kill -TERM "$WATCHDOG_PID" 2>/dev/null; wait "$WATCHDOG_PID" 2>/dev/null; fi
   if [ "$status" -ne 0 ] || [ "$E2E_FAILURES" -ne 0 ]; then
@@ -167,15 +176,15 @@ e2e_begin() {
   mkdir -m 700 "$E2E_TMP/xdg"
   export XDG_RUNTIME_DIR=$E2E_TMP/xdg QT_QPA_PLATFORM=xcb
   unset QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
-    QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI XAUTHORITY
+    QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI XAUTHORITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 }
 
 start_xvfb() {
-  local size=${1:-1280x1024}
+  local size=${1:-1280x1024} dpi=${2:-96}
   # Only the abstract socket: a socket file could be unlinked by another server that is shutting
   # down on the same display number, while an abstract name is released only when its owner ends.
   # No reset when the last client leaves: a client connecting during a reset is refused.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -nolisten unix -noreset \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp -nolisten unix -noreset \
     3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   poll 30 grep -q '^[0-9]' "$E2E_TMP/display" || die "Xvfb did not start within 30 s"
@@ -183,6 +192,11 @@ start_xvfb() {
   # The number comes before the server is ready: a program connecting at once is sometimes refused.
   poll 30 eval 'xdpyinfo >/dev/null 2>&1' || die "Xvfb on $DISPLAY accepts no client within 30 s"
   _e2e_log "Xvfb on $DISPLAY (pid $XVFB_PID)"
+}
+
+set_desktop_dpi() {
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$1")" ||
+    die "could not set the desktop's dpi to $1"
 }
 
 start_wm() {
@@ -216,6 +230,27 @@ EOF
   _wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   poll 30 _wm_ready || die "the window manager did not start within 30 s"
   _e2e_log "window manager $wm (pid $WM_PID)"
+}
+
+# Asked without starting it: a call to the bus itself would have the session bus start a second one.
+_a11y_bus_answers() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+start_accessibility_bus() {
+  # The bus's socket goes to the test's own runtime folder, as does the assistive tools' one.
+  dbus-daemon --session --nofork --nosyslog --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 \
+    3>"$E2E_TMP/bus-address" >"$E2E_TMP/session-bus.log" 2>&1 &
+  SESSION_BUS_PID=$!
+  poll 30 grep -q . "$E2E_TMP/bus-address" || die "the session bus did not start within 30 s"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus-address")
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y-bus.log" 2>&1 &
+  A11Y_LAUNCHER_PID=$!
+  poll 30 _a11y_bus_answers || die "the accessibility bus did not start within 30 s"
+  # Qt reports only when a tool asks for it, or when told to always.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  _e2e_log "accessibility bus on $DBUS_SESSION_BUS_ADDRESS (pids $SESSION_BUS_PID, $A11Y_LAUNCHER_PID)"
 }
 
 _find_window() {
@@ -434,7 +469,7 @@ frame_extents() {
 }
 
 check_window_geometry() {
-  local width=$1 height=$2
+  local width=$1 height=$2 slack=${3:-1}
   window_geometry
   frame_extents
   screen_size
@@ -450,8 +485,8 @@ check_window_geometry() {
   local outer_w=$((FRAME_LEFT + WIN_W + FRAME_RIGHT)) outer_h=$((FRAME_TOP + WIN_H + FRAME_BOTTOM))
   local dx=$((SCREEN_W - outer_w - 2 * left)) dy=$((SCREEN_H - outer_h - 2 * top))
   local shape="${outer_w}x${outer_h} at $left,$top on a ${SCREEN_W}x${SCREEN_H} screen"
-  check "centred horizontally, frame and all ($shape)" yes "$([ "${dx#-}" -le 1 ] && echo yes || echo no)"
-  check "centred vertically, frame and all ($shape)" yes "$([ "${dy#-}" -le 1 ] && echo yes || echo no)"
+  check "centred horizontally, frame and all ($shape)" yes "$([ "${dx#-}" -le "$slack" ] && echo yes || echo no)"
+  check "centred vertically, frame and all ($shape)" yes "$([ "${dy#-}" -le "$slack" ] && echo yes || echo no)"
 }
 
 screen_size() {

@@ -24,35 +24,44 @@ const ui::TFormLayout<TBenchForm> TBenchForm::Layout{
 const std::string kLine = "{6B29FC40-CA47-1067-B31D-00DD010662DA}";
 constexpr int kTimed = 2000;
 
-// Microseconds per append, with the box laying out and painting between appends as it would
+struct TCost {
+  double Append;  // microseconds for the append alone
+  double Paint;   // and for the events after it: the box's repaint
+};
+
+// The cost of one append, with the box laying out and painting between appends as it would
 // between presses.
-double MicrosecondsPerAppend(std::int64_t lines) {
+TCost CostOfAppend(std::int64_t lines) {
   TBenchForm* form = nullptr;
   ui::TApplication::Instance().CreateForm(form);
   form->Show();
   ui::TStrings& list = form->Memo1->Lines();
   for (std::int64_t i = 0; i < lines; ++i) list.Add(kLine);
   ui::testing::ProcessEvents();
-  const auto start = std::chrono::steady_clock::now();
+  using TClock = std::chrono::steady_clock;
+  std::chrono::duration<double, std::micro> appending{0}, painting{0};
   for (int i = 0; i < kTimed; ++i) {
+    const auto start = TClock::now();
     list.Add(kLine);
+    const auto added = TClock::now();
     ui::testing::ProcessEvents();
+    appending += added - start;
+    painting += TClock::now() - added;
   }
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
   ui::TApplication::Instance().DestroyForms();
-  return spent.count() / kTimed;
+  return {appending.count() / kTimed, painting.count() / kTimed};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   ui::TApplication application(argc, argv);
-  const double base = MicrosecondsPerAppend(10);
-  std::printf("%10s %14s %8s\n", "lines", "us per append", "ratio");
-  std::printf("%10d %14.1f %8.2f\n", 10, base, 1.0);
-  for (const std::int64_t lines : {10'000, 100'000}) {
-    const double each = MicrosecondsPerAppend(lines);
-    std::printf("%10lld %14.1f %8.2f\n", static_cast<long long>(lines), each, each / base);
+  std::printf("%10s %12s %8s %12s %8s\n", "lines", "append us", "ratio", "repaint us", "ratio");
+  const TCost base = CostOfAppend(10);
+  for (const std::int64_t lines : {10, 1'000, 10'000, 100'000}) {
+    const TCost cost = lines == 10 ? base : CostOfAppend(lines);
+    std::printf("%10lld %12.1f %8.2f %12.1f %8.2f\n", static_cast<long long>(lines), cost.Append,
+                cost.Append / base.Append, cost.Paint, cost.Paint / base.Paint);
   }
   return 0;
 }

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "QtAccessible.h"
 #include "QtColor.h"
 #include "QtNative.h"
+#include "ui/AccessibleName.h"
 #include "ui/Application.h"
 #include "ui/WindowIcon.h"
 #include "ui/raster/SystemColors.h"
@@ -54,12 +56,14 @@ TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const s
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   SetSystemColorSource(&SystemColorFromPalette);
+  SetAccessibleNameSink(&PassOnAccessibleName);
   SetWindowIcon();
   return native;
 }
 
 void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
   SetSystemColorSource(nullptr);
+  SetAccessibleNameSink(nullptr);
   delete native;
 }
 

@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include "QtAccessible.h"
 #include "QtColor.h"
 #include "QtNative.h"
 #include "ui/Bevel.h"
@@ -10,7 +11,10 @@ namespace {
 
 class QtBevel final : public QWidget {
  public:
-  QtBevel(QWidget* parent, TBevel* owner) : QWidget(parent), FOwner(owner) { setFocusPolicy(Qt::NoFocus); }
+  QtBevel(QWidget* parent, TBevel* owner) : QWidget(parent), FOwner(owner) {
+    setFocusPolicy(Qt::NoFocus);
+    HideFromAssistiveTools(*this);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "QtAccessible.h"
 #include "QtColor.h"
 #include "QtNative.h"
 #include "QtWindowFrame.h"
@@ -67,6 +68,8 @@ void TForm::Apply(const TFormProperties& properties) {
   QWidget& w = FNative->Window();
   w.setWindowTitle(QString::fromStdString(properties.Caption));
   w.setWindowFlags(FlagsFor(properties.BorderStyle, properties.BorderIcons));
+  SetAccessibleRole(w, properties.BorderStyle == TBorderStyle::bsDialog ? QAccessible::Dialog
+                                                                        : QAccessible::Window);
   if (properties.BorderStyle == TBorderStyle::bsSizeable)
     w.resize(properties.ClientWidth, properties.ClientHeight);
   else

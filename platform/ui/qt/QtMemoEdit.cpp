@@ -12,9 +12,22 @@ bool HasLineSeparator(const QString& text) { return text.contains(QChar::LineSep
 // The text box turns "\n" (and CR LF, CR, U+2029) into line breaks of its own.
 QString WithPlainBreaks(QString text) { return text.replace(QChar::LineSeparator, QLatin1Char('\n')); }
 
+// Alt with a character key is a command, as an accelerator is, and never typing. Ctrl+Alt is
+// left alone: on Windows it is AltGr, which types.
+bool IsAltChord(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers held = e.modifiers();
+  return held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) && !e.text().isEmpty() &&
+         e.text().at(0).isPrint();
+}
+
 }  // namespace
 
 void QtMemoEdit::keyPressEvent(QKeyEvent* e) {
+  if (IsAltChord(*e)) {
+    // One that no button answers leaves the text as it is, as in a Windows edit box.
+    e->ignore();
+    return;
+  }
   if (!e->matches(QKeySequence::InsertLineSeparator)) {
     QPlainTextEdit::keyPressEvent(e);
     return;

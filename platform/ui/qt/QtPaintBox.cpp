@@ -2,6 +2,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "QtAccessible.h"
 #include "QtNative.h"
 #include "ui/Form.h"
 #include "ui/PaintBox.h"
@@ -15,6 +16,7 @@ class QtPaintBox final : public QWidget {
   QtPaintBox(QWidget* parent, TPaintBox* owner) : QWidget(parent), FOwner(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    SetAccessibleRole(*this, QAccessible::Graphic);
   }
 
  protected:

@@ -80,14 +80,16 @@ std::optional<QMargins> AskedFrameMargins(QWidget& window) {
 
   // The answer is a property on the window, set once the window manager has read the request.
   const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  // It is in the screen's pixels; the window is placed in Qt's own, larger on a scaled screen.
+  const qreal ratio = window.devicePixelRatioF();
+  const auto logical = [ratio](std::uint32_t value) { return qRound(value / ratio); };
   QElapsedTimer waited;
   waited.start();
   do {
     const auto values = Cardinals(c, own, extents, XCB_ATOM_CARDINAL);
     // Left, right, top, bottom.
     if (values.size() == 4)
-      return QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
-                      static_cast<int>(values[3]));
+      return QMargins(logical(values[0]), logical(values[2]), logical(values[1]), logical(values[3]));
     QThread::msleep(2);
   } while (waited.elapsed() < kAnswerTimeoutMs);
   return std::nullopt;

@@ -90,6 +90,12 @@ class TMainWindowTest : public ::testing::Test {
     EXPECT_EQ(Form, nullptr);
     EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore) << "a counted object outlived the window";
   }
+  // For a test of several fresh runs of the program: closes the window, checks as after a
+  // test, and opens a new one.
+  void ReopenWindow() {
+    TearDown();
+    SetUp();
+  }
 
   std::int64_t liveBefore = 0;
 };

@@ -23,9 +23,19 @@ void ProcessEvents();
 void Post(std::function<void()> action);
 
 void ClickWithMouse(TButton& button);
-// Enter is the main keyboard's; KeypadEnter the number pad's.
-enum class TKey { Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left };
+// Enter is the main keyboard's; KeypadEnter the number pad's. Home and End act on the caret's
+// line; with Control held, on the whole text. CtrlA is Control with A.
+enum class TKey {
+  Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left, Right, Backspace, Delete,
+  Escape, CtrlA
+};
+// Keys held down while another key is pressed.
+struct TModifiers {
+  bool Shift = false;
+  bool Control = false;
+};
 void PressKey(TControl& target, TKey key);
+void PressKey(TControl& target, TKey key, TModifiers held);
 // Alt with the letter, sent to whatever has the focus in the form's window.
 void PressAccelerator(TForm& form, char letter);
 // Presses and releases each character's key on the control, as typing does.
@@ -33,11 +43,25 @@ void TypeText(TControl& target, const std::string& text);
 // Puts `text` (UTF-8, its line breaks as they are) on the clipboard and pastes it into the memo
 // with the paste key, as a user does.
 void Paste(TMemo& memo, const std::string& text);
+// Marks the whole window and every control in it as needing a repaint, as uncovering it does
+// where the toolkit keeps no copy; the paints come when events are processed.
+void InvalidateWindow(TForm& form);
 
-// The memo's caret and selection, in characters from the start of its text.
+// The memo's caret and selection, in characters from the start of its text, a line break
+// counting as one character.
 std::int32_t CaretPosition(TMemo& memo);
 void SetCaret(TMemo& memo, std::int32_t position);
+// Selects from `from` to `to`, leaving the caret at `to`.
 void Select(TMemo& memo, std::int32_t from, std::int32_t to);
+// The selected characters as the start..end range (Start <= End; equal when nothing is
+// selected), whichever end the caret is at.
+struct TSelection {
+  std::int32_t Start = 0;
+  std::int32_t End = 0;
+  friend bool operator==(const TSelection&, const TSelection&) = default;
+};
+TSelection SelectionOf(TMemo& memo);
+// The selected text and the whole text, line breaks as "\n".
 std::string SelectedText(TMemo& memo);
 std::string MemoText(TMemo& memo);
 bool MemoWordWrap(TMemo& memo);

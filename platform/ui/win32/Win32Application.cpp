@@ -25,7 +25,8 @@ TApplication::TNative::TNative() {
     type.lpszClassName = kMessagesClass;
     RegisterClassExW(&type);
   }
-  FMessages = CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+  FMessages =
+      CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
   SetWindowLongPtrW(FMessages, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -45,7 +46,8 @@ void TApplication::TNative::RunNextPosted() {
   TApplication::Instance().Dispatch(action);
 }
 
-LRESULT CALLBACK TApplication::TNative::MessagesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TApplication::TNative::MessagesProc(HWND window, UINT message, WPARAM wParam,
+                                                     LPARAM lParam) {
   if (message == kRunPosted) {
     auto* self = reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self != nullptr) self->RunNextPosted();
@@ -85,7 +87,8 @@ void TApplication::RunNativeLoop() {
 
 void TApplication::ShowNativeErrorBox(const std::string& text) {
   HWND owner = nullptr;
-  if (const TForm* main = MainForm(); main != nullptr && IsWindowVisible(WindowOf(*main))) owner = WindowOf(*main);
+  if (const TForm* main = MainForm(); main != nullptr && IsWindowVisible(WindowOf(*main)))
+    owner = WindowOf(*main);
   MessageBoxW(owner, WideText(text).c_str(), WideText(FTitle).c_str(), MB_OK | MB_ICONERROR);
 }
 

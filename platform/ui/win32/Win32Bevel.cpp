@@ -63,7 +63,7 @@ const wchar_t* BevelClass() {
 }  // namespace
 
 TBevel::TBevel(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(NewChildWindow(parent, BevelClass(), L"", 0)),
-               bounds) {}
+    : TControl(parent, std::move(name),
+               std::make_unique<TNative>(NewChildWindow(parent, BevelClass(), L"", 0)), bounds) {}
 
 }  // namespace ui

@@ -8,7 +8,8 @@ namespace ui {
 // business (HandleLoopMessage), the click itself arrives at the form as BN_CLICKED.
 TButton::TButton(TForm& parent, std::string name, const TBounds& bounds, const std::string& caption)
     : TControl(parent, std::move(name),
-               std::make_unique<TNative>(NewChildWindow(parent, L"BUTTON", WideText(caption), BS_PUSHBUTTON)), bounds),
+               std::make_unique<TNative>(NewChildWindow(parent, L"BUTTON", WideText(caption), BS_PUSHBUTTON)),
+               bounds),
       FCaption(caption) {}
 
 }  // namespace ui

@@ -17,7 +17,8 @@ constexpr std::size_t kCachedColors = 8;
 
 template <class Handle, class Make>
 Handle Cached(std::vector<std::pair<COLORREF, Handle>>& cache, COLORREF color, HDC dc, Make make) {
-  auto found = std::find_if(cache.begin(), cache.end(), [color](const auto& entry) { return entry.first == color; });
+  auto found =
+      std::find_if(cache.begin(), cache.end(), [color](const auto& entry) { return entry.first == color; });
   if (found != cache.end()) return found->second;
   const Handle made = make(color);
   if (made == nullptr) throw runtime::Exception("Out of system resources");
@@ -172,7 +173,8 @@ void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right,
   // GDI draws nothing for a figure of one pixel; its outline is all of it.
   if (std::int64_t{right} - left == 1 || std::int64_t{left} - right == 1) {
     if (std::int64_t{bottom} - top == 1 || std::int64_t{top} - bottom == 1) {
-      const RECT r{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+      const RECT r{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                   std::max(top, bottom)};
       ::FillRect(FNative->Dc(), &r, FNative->Brush(ToColorRef(Pen.Color)));
       return;
     }

@@ -12,10 +12,12 @@ TControl* ControlOfWindow(HWND window) {
   return window != nullptr ? static_cast<TControl*>(GetPropW(window, kControlProperty)) : nullptr;
 }
 
-HWND NewChildWindow(const TForm& parent, const wchar_t* type, const std::wstring& text, DWORD style, DWORD exStyle) {
+HWND NewChildWindow(const TForm& parent, const wchar_t* type, const std::wstring& text, DWORD style,
+                    DWORD exStyle) {
   // Siblings clip each other, so a control never paints over the one the layout put above it.
-  const HWND window = CreateWindowExW(exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
-                                      0, 0, WindowOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND window =
+      CreateWindowExW(exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0,
+                      0, WindowOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr) throw runtime::Exception("Error creating window");
   return window;
 }

@@ -2,9 +2,11 @@
 
 #include "Win32Native.h"
 #include "Win32Text.h"
+#include "runtime/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
-#include "runtime/Exceptions.h"
+#include "ui/WindowIcon.h"
+#include "winapi/ProgramResources.h"
 
 namespace ui {
 
@@ -19,7 +21,9 @@ ATOM FormClass() {
     type.lpfnWndProc = DefWindowProcW;  // replaced per window once its native object exists
     type.hInstance = GetModuleHandleW(nullptr);
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    // The program's icon resource, for the task switcher; a test program has none.
+    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON));
+    if (type.hIcon == nullptr) type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     type.lpszClassName = kFormClass;
     return RegisterClassExW(&type);
   }();
@@ -45,8 +49,28 @@ TFrameStyle FrameFor(TBorderStyle border, TBorderIcons icons) {
 }
 
 HFONT FontFor(const TFont& font) {
-  return CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideText(font.Name).c_str());
+  return CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     WideText(font.Name).c_str());
+}
+
+// The program's icon at `side` pixels: the registered image of that width, else the smallest
+// wider one, scaled by the system; nil when the program has none.
+HICON IconOfSide(int side) {
+  const TIconImage* best = nullptr;
+  int bestWidth = 0;
+  for (const TIconImage& image : WindowIconImages()) {
+    // A PNG file's width is the big-endian word at byte 16, in its first chunk.
+    if (image.Size < 24) continue;
+    const int width = image.Png[16] << 24 | image.Png[17] << 16 | image.Png[18] << 8 | image.Png[19];
+    if (width >= side && (best == nullptr || width < bestWidth)) {
+      best = &image;
+      bestWidth = width;
+    }
+  }
+  if (best == nullptr) return nullptr;
+  return CreateIconFromResourceEx(const_cast<PBYTE>(best->Png), static_cast<DWORD>(best->Size), TRUE,
+                                  0x00030000, side, side, LR_DEFAULTCOLOR);
 }
 
 }  // namespace
@@ -59,11 +83,17 @@ TForm* FormOfWindow(HWND window) {
 
 TForm::TNative::TNative(TForm& owner) : FOwner(owner) {
   const TFrameStyle frame = FrameFor(TBorderStyle::bsDialog, {});
-  FWindow = CreateWindowExW(frame.ExStyle, MAKEINTATOM(FormClass()), L"", frame.Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                            100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  FWindow = CreateWindowExW(frame.ExStyle, MAKEINTATOM(FormClass()), L"", frame.Style, CW_USEDEFAULT,
+                            CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (FWindow == nullptr) throw runtime::Exception("Error creating window");
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));
+  FSmallIcon = IconOfSide(GetSystemMetrics(SM_CXSMICON));
+  FLargeIcon = IconOfSide(GetSystemMetrics(SM_CXICON));
+  if (FSmallIcon != nullptr)
+    SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon));
+  if (FLargeIcon != nullptr)
+    SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FLargeIcon));
 }
 
 TForm::TNative::~TNative() {
@@ -71,6 +101,8 @@ TForm::TNative::~TNative() {
   DestroyWindow(FWindow);
   if (FFont != nullptr) DeleteObject(FFont);
   if (FBackground != nullptr) DeleteObject(FBackground);
+  if (FSmallIcon != nullptr) DestroyIcon(FSmallIcon);
+  if (FLargeIcon != nullptr) DestroyIcon(FLargeIcon);
 }
 
 void TForm::TNative::SetLook(HFONT font, COLORREF color) {
@@ -137,8 +169,7 @@ LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       ShowWindow(FWindow, SW_HIDE);
       if (TApplication::Instance().MainForm() == &FOwner) PostQuitMessage(0);
       return 0;
-    default:
-      return DefWindowProcW(FWindow, message, wParam, lParam);
+    default: return DefWindowProcW(FWindow, message, wParam, lParam);
   }
 }
 
@@ -202,7 +233,8 @@ void TForm::Show() {
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
-                 area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 area.top + (area.bottom - area.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);

@@ -10,7 +10,8 @@ namespace ui {
 char AcceleratorIn(const std::string& caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+    if (caption[i + 1] != '&')
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
     ++i;  // "&&" shows one "&"
   }
   return 0;
@@ -23,8 +24,8 @@ TButton* ButtonWithAccelerator(const TForm& form, wchar_t letter) {
   const char wanted = static_cast<char>(std::toupper(static_cast<int>(letter)));
   for (const auto& control : form.Controls()) {
     auto* button = dynamic_cast<TButton*>(control.get());
-    if (button != nullptr && AcceleratorIn(button->Caption()) == wanted && IsWindowVisible(WindowOf(*button)) &&
-        IsWindowEnabled(WindowOf(*button)))
+    if (button != nullptr && AcceleratorIn(button->Caption()) == wanted &&
+        IsWindowVisible(WindowOf(*button)) && IsWindowEnabled(WindowOf(*button)))
       return button;
   }
   return nullptr;
@@ -37,6 +38,12 @@ bool HandleFormKeys(const TForm& form, MSG& message) {
   auto* button = dynamic_cast<TButton*>(target);
   switch (message.message) {
     case WM_KEYDOWN:
+      // Tab and Shift+Tab through the tab stops. The dialog manager would also select the whole
+      // text of a text box it tabs into, so that the next key typed replaced it.
+      if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+        SendMessageW(WindowOf(form), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+        return true;
+      }
       // The dialog manager would send IDOK: a button focused by a click or SetFocus is not
       // its default button, only one that dialog navigation reached.
       if (button != nullptr && message.wParam == VK_RETURN) {
@@ -61,8 +68,7 @@ bool HandleFormKeys(const TForm& form, MSG& message) {
         return true;
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

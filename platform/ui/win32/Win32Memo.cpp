@@ -27,8 +27,8 @@ void PasteWithControlBreaks(HWND edit) {
   SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-// The text box's own keys on top of the EDIT control's.
-LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// The text box's own keys and paste on top of the EDIT control's.
+LRESULT HandleMemo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
       // In a dialog the EDIT closes its window on Escape; a text box must not.
@@ -47,23 +47,24 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
       }
       break;
-    case WM_PASTE:
-      PasteWithControlBreaks(window);
-      return 0;
-    default:
-      break;
+    case WM_PASTE: PasteWithControlBreaks(window); return 0;
+    default: break;
   }
   return CallWindowProcW(editProc, window, message, wParam, lParam);
 }
 
+LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Guarded([&] { return HandleMemo(window, message, wParam, lParam); });
+}
+
 HWND NewEdit(const TForm& parent) {
   // Word wrap: neither ES_AUTOHSCROLL nor a horizontal scroll bar; no scroll bars at all.
-  const HWND edit = NewChildWindow(parent, L"EDIT", L"", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT,
-                                   WS_EX_CLIENTEDGE);
+  const HWND edit = NewChildWindow(parent, L"EDIT", L"",
+                                   ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
   // 0: no limit of the control's own, for the program's appends and the user's typing alike.
   SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
-  editProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MemoProc)));
+  editProc =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MemoProc)));
   return edit;
 }
 
@@ -81,7 +82,8 @@ TMemo::TMemo(TForm& parent, std::string name, const TBounds& bounds)
 std::int32_t TStrings::NativeCount() const {
   const std::wstring text = ControlText(WindowOf(FMemo));
   std::int32_t breaks = 0;
-  for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2)) ++breaks;
+  for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2))
+    ++breaks;
   const bool open = !text.empty() && !text.ends_with(L"\r\n");
   return breaks + (open ? 1 : 0);
 }

@@ -64,6 +64,8 @@ class TForm::TNative {
   HWND FWindow = nullptr;
   HFONT FFont = nullptr;
   HBRUSH FBackground = nullptr;
+  HICON FSmallIcon = nullptr;  // the program's icon, when it has one
+  HICON FLargeIcon = nullptr;
   HWND FFirstStop = nullptr;
   HWND FLastFocus = nullptr;
   int FNextId = 100;

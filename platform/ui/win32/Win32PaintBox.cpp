@@ -50,8 +50,8 @@ const wchar_t* PaintBoxClass() {
 }  // namespace
 
 TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(NewChildWindow(parent, PaintBoxClass(), L"", 0)),
-               bounds),
+    : TControl(parent, std::move(name),
+               std::make_unique<TNative>(NewChildWindow(parent, PaintBoxClass(), L"", 0)), bounds),
       Color(parent.Properties().Color),
       Font(parent.Properties().Font) {}
 

@@ -73,6 +73,25 @@ TEST_F(FormEvents, TabOrderFollowsTheTableNotTheCreationOrder) {
             (std::vector<std::string>{"btnBeta", "Memo1", "btnAlpha", "btnPlain"}));
 }
 
+TEST_F(FormEvents, TabbingIntoTheMemoSelectsNothingSoTypingKeepsItsText) {
+  EventsForm->Memo1->Lines().Add("kept");
+  EventsForm->btnBeta->SetFocus();
+  ui::testing::PressKey(*EventsForm->btnBeta, ui::testing::TKey::Tab);
+  ASSERT_EQ(ui::testing::FocusedName(*EventsForm), "Memo1");
+  EXPECT_EQ(ui::testing::SelectedText(*EventsForm->Memo1), "");
+  ui::testing::TypeText(*EventsForm->Memo1, "x");
+  EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "kept\nx");
+}
+
+TEST_F(FormEvents, ShiftTabGoesBackThroughTheTabOrderAndWrapsAround) {
+  EventsForm->Memo1->SetFocus();
+  ui::testing::PressKey(*EventsForm->Memo1, ui::testing::TKey::BackTab);
+  EXPECT_EQ(ui::testing::FocusedName(*EventsForm), "btnBeta");
+  ui::testing::PressKey(*EventsForm->btnBeta, ui::testing::TKey::BackTab);
+  EXPECT_EQ(ui::testing::FocusedName(*EventsForm), "btnPlain");
+  EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "") << "Tab reached the memo as text";
+}
+
 TEST_F(FormEvents, AcceleratorsPressTheirButtonAtOnceFromAnywhereOncePerPress) {
   EXPECT_EQ(ui::testing::AcceleratorOf(*EventsForm->btnAlpha), 'A');
   EXPECT_EQ(ui::testing::ShownCaption(*EventsForm->btnAlpha), "&Alpha");

@@ -152,6 +152,27 @@ TEST_F(MemoLines, AppendsGoToTheEndWhereverTheCaretIsAndKeepASelectedText) {
   EXPECT_EQ(ui::testing::CaretPosition(*form->Memo1), End());
 }
 
+TEST_F(MemoLines, EscapeKeepsTheWindowOpenAndCtrlASelectsAll) {
+  ui::testing::TypeText(*form->Memo1, "ab\ncd");
+  ui::testing::PressKey(*form->Memo1, ui::testing::TKey::Escape);
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(form->Visible()) << "Escape in the text box closed the window";
+  EXPECT_EQ(Text(), "ab\ncd");
+  ui::testing::PressKey(*form->Memo1, ui::testing::TKey::CtrlA);
+  EXPECT_EQ(ui::testing::SelectedText(*form->Memo1), "ab\ncd");
+}
+
+TEST_F(MemoLines, AltWithACharacterKeyTypesNothingAndKeepsTheSelection) {
+  ui::testing::TypeText(*form->Memo1, "abc");
+  ui::testing::Select(*form->Memo1, 1, 2);
+  // no button of this window has any of these as its accelerator
+  for (char key : {'x', 'G', '7'}) ui::testing::PressAccelerator(*form, key);
+  EXPECT_EQ(Text(), "abc");
+  EXPECT_EQ(ui::testing::SelectedText(*form->Memo1), "b");
+  ui::testing::TypeText(*form->Memo1, "x");
+  EXPECT_EQ(Text(), "axc") << "the key without Alt types";
+}
+
 TEST_F(MemoLines, ReadingOutsideTheLinesRaises) {
   Lines().Add("only");
   EXPECT_EQ(Lines()[0], "only");

@@ -58,6 +58,11 @@ TQtKey ToQtKey(TKey key) {
     case TKey::End: return {Qt::Key_End, Qt::NoModifier};
     case TKey::Home: return {Qt::Key_Home, Qt::NoModifier};
     case TKey::Left: return {Qt::Key_Left, Qt::NoModifier};
+    case TKey::Right: return {Qt::Key_Right, Qt::NoModifier};
+    case TKey::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
+    case TKey::Delete: return {Qt::Key_Delete, Qt::NoModifier};
+    case TKey::Escape: return {Qt::Key_Escape, Qt::NoModifier};
+    case TKey::CtrlA: return {Qt::Key_A, Qt::ControlModifier};
   }
   return {Qt::Key_unknown, Qt::NoModifier};
 }
@@ -83,9 +88,14 @@ void Post(std::function<void()> action) {
 
 void ClickWithMouse(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::LeftButton); }
 
-void PressKey(TControl& target, TKey key) {
+void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
+
+void PressKey(TControl& target, TKey key, TModifiers held) {
   const TQtKey qt = ToQtKey(key);
-  QTest::keyClick(&WidgetOf(target), qt.Key, qt.Modifiers);
+  Qt::KeyboardModifiers modifiers = qt.Modifiers;
+  if (held.Shift) modifiers |= Qt::ShiftModifier;
+  if (held.Control) modifiers |= Qt::ControlModifier;
+  QTest::keyClick(&WidgetOf(target), qt.Key, modifiers);
 }
 
 void PressAccelerator(TForm& form, char letter) {
@@ -108,6 +118,14 @@ void Paste(TMemo& memo, const std::string& text) {
   QTest::keySequence(&EditOf(memo), QKeySequence::Paste);
 }
 
+void InvalidateWindow(TForm& form) {
+  // The window's own update() leaves out the children that paint opaquely, and an expose only
+  // shows the retained buffer again: so every widget is marked, as Win32 marks every child.
+  QWidget& window = WindowOf(form);
+  window.update();
+  for (QWidget* child : window.findChildren<QWidget*>()) child->update();
+}
+
 std::int32_t CaretPosition(TMemo& memo) { return EditOf(memo).textCursor().position(); }
 
 void SetCaret(TMemo& memo, std::int32_t position) {
@@ -123,7 +141,15 @@ void Select(TMemo& memo, std::int32_t from, std::int32_t to) {
   EditOf(memo).setTextCursor(cursor);
 }
 
-std::string SelectedText(TMemo& memo) { return EditOf(memo).textCursor().selectedText().toStdString(); }
+TSelection SelectionOf(TMemo& memo) {
+  const QTextCursor cursor = EditOf(memo).textCursor();
+  return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+std::string SelectedText(TMemo& memo) {
+  // Qt marks a line break inside a selection as the paragraph separator.
+  return EditOf(memo).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString();
+}
 
 std::string MemoText(TMemo& memo) { return EditOf(memo).toPlainText().toStdString(); }
 
@@ -169,26 +195,6 @@ TWindowFacts FactsOf(const TForm& form) {
   facts.FontPixelSize = w.font().pixelSize();
   facts.Color = ToRgb(w.palette().color(QPalette::Window).rgb());
   return facts;
-}
-
-std::vector<std::string> TabOrder(TForm& form) {
-  // Real Tab presses from the control that has the focus, until the focus comes back to it.
-  std::vector<std::string> names;
-  const std::string first = FocusedName(form);
-  if (first.empty()) return names;
-  names.push_back(first);
-  for (std::size_t i = 0; i < form.Controls().size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    const std::string now = FocusedName(form);
-    if (now == first || now.empty()) break;
-    names.push_back(now);
-  }
-  return names;
-}
-
-std::string FocusedName(const TForm& form) {
-  const TControl* control = form.ActiveControl();
-  return control != nullptr ? control->Name() : std::string();
 }
 
 std::string ShownCaption(const TButton& button) {

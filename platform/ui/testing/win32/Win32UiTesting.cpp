@@ -1,11 +1,11 @@
-#include "ui/testing/UiTesting.h"
-
 #include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/Application.h"
+#include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 #include "ui/win32/Win32Text.h"
 
@@ -32,7 +32,7 @@ std::wstring ClassOf(HWND window) {
 // TranslateMessage read it (Shift+Tab, shifted letters).
 class THeldKeys {
  public:
-  explicit THeldKeys(std::initializer_list<int> keys) {
+  explicit THeldKeys(const std::vector<int>& keys) {
     GetKeyboardState(FSaved);
     BYTE now[256];
     std::memcpy(now, FSaved, sizeof now);
@@ -70,7 +70,8 @@ void DeliverPosted() {
 
 // A key pressed and released on `window`: the down and up messages, delivered. An extended key
 // is one of the keypad's doubles, such as its Enter.
-void Stroke(HWND window, UINT key, std::initializer_list<int> held = {}, bool alt = false, bool extended = false) {
+void Stroke(HWND window, UINT key, const std::vector<int>& held = {}, bool alt = false,
+            bool extended = false) {
   THeldKeys keys(held);
   const LPARAM extendedBit = extended ? LPARAM{1} << 24 : 0;
   PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt) | extendedBit);
@@ -90,6 +91,11 @@ UINT VirtualKey(TKey key) {
     case TKey::End: return VK_END;
     case TKey::Home: return VK_HOME;
     case TKey::Left: return VK_LEFT;
+    case TKey::Right: return VK_RIGHT;
+    case TKey::Backspace: return VK_BACK;
+    case TKey::Delete: return VK_DELETE;
+    case TKey::Escape: return VK_ESCAPE;
+    case TKey::CtrlA: return 'A';
   }
   return 0;
 }
@@ -111,7 +117,8 @@ std::int32_t ControlPosition(const std::wstring& text, std::int32_t position) {
 std::int32_t TextPosition(const std::wstring& text, std::int32_t position) {
   std::int32_t result = 0;
   for (std::int32_t i = 0; i < position && i < static_cast<std::int32_t>(text.size()); ++i)
-    if (!(text[i] == L'\r' && i + 1 < static_cast<std::int32_t>(text.size()) && text[i + 1] == L'\n')) ++result;
+    if (!(text[i] == L'\r' && i + 1 < static_cast<std::int32_t>(text.size()) && text[i + 1] == L'\n'))
+      ++result;
   return result;
 }
 
@@ -165,13 +172,23 @@ void ClickWithMouse(TButton& button) {
   DeliverPosted();
 }
 
-void PressKey(TControl& target, TKey key) {
-  const bool shift = key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
+void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
+
+void PressKey(TControl& target, TKey key, TModifiers held) {
+  const bool shift =
+      held.Shift || key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
   const bool keypad = key == TKey::KeypadEnter || key == TKey::ShiftKeypadEnter;
-  if (shift)
-    Stroke(WindowOf(target), VirtualKey(key), {VK_SHIFT, VK_LSHIFT}, false, keypad);
-  else
-    Stroke(WindowOf(target), VirtualKey(key), {}, false, keypad);
+  // The arrows, Home, End and Delete sit on the extended keys as they do on a real keyboard.
+  const bool extended = keypad || key == TKey::Home || key == TKey::End || key == TKey::Left ||
+                        key == TKey::Right || key == TKey::Delete;
+  std::vector<int> keys;
+  if (shift) keys.insert(keys.end(), {VK_SHIFT, VK_LSHIFT});
+  if (held.Control || key == TKey::CtrlA) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
+  Stroke(WindowOf(target), VirtualKey(key), keys, false, extended);
+}
+
+void InvalidateWindow(TForm& form) {
+  RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Paste(TMemo& memo, const std::string& text) {
@@ -232,6 +249,15 @@ void Select(TMemo& memo, std::int32_t from, std::int32_t to) {
   const HWND edit = EditOf(memo);
   const std::wstring text = TextOf(edit);
   SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(ControlPosition(text, from)), ControlPosition(text, to));
+}
+
+TSelection SelectionOf(TMemo& memo) {
+  const HWND edit = EditOf(memo);
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = TextOf(edit);
+  return {TextPosition(text, static_cast<std::int32_t>(start)),
+          TextPosition(text, static_cast<std::int32_t>(end))};
 }
 
 std::string SelectedText(TMemo& memo) {
@@ -305,26 +331,6 @@ TWindowFacts FactsOf(const TForm& form) {
   return facts;
 }
 
-std::vector<std::string> TabOrder(TForm& form) {
-  // Real Tab presses from the control that has the focus, until the focus comes back to it.
-  std::vector<std::string> names;
-  const std::string first = FocusedName(form);
-  if (first.empty()) return names;
-  names.push_back(first);
-  for (std::size_t i = 0; i < form.Controls().size(); ++i) {
-    Stroke(GetFocus(), VK_TAB);
-    const std::string now = FocusedName(form);
-    if (now == first || now.empty()) break;
-    names.push_back(now);
-  }
-  return names;
-}
-
-std::string FocusedName(const TForm& form) {
-  const TControl* control = form.ActiveControl();
-  return control != nullptr ? control->Name() : std::string();
-}
-
 std::string ShownCaption(const TButton& button) { return NarrowText(TextOf(WindowOf(button))); }
 
 char AcceleratorOf(const TButton& button) { return AcceleratorIn(ShownCaption(button)); }
@@ -364,8 +370,8 @@ std::optional<TErrorBox> AnswerOpenBox() {
   seen.Title = NarrowText(TextOf(box));
   if (const HWND text = GetDlgItem(box, kBoxTextId)) seen.Text = NarrowText(TextOf(text));
   if (const HWND icon = GetDlgItem(box, kBoxIconId))
-    seen.ErrorIcon = IsWindowVisible(icon) &&
-                     reinterpret_cast<HICON>(SendMessageW(icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
+    seen.ErrorIcon = IsWindowVisible(icon) && reinterpret_cast<HICON>(SendMessageW(
+                                                  icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
   HWND ok = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (ClassOf(child) != L"Button" || !IsWindowVisible(child)) continue;
@@ -374,7 +380,8 @@ std::optional<TErrorBox> AnswerOpenBox() {
     seen.Buttons.push_back(caption);
     if (GetDlgCtrlID(child) == IDOK) ok = child;
   }
-  SendMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+  SendMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED),
+               reinterpret_cast<LPARAM>(ok));
   return seen;
 }
 
