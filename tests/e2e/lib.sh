@@ -29,8 +29,8 @@
 #   window_geometry             sets WIN_X WIN_Y (on the screen) WIN_W WIN_H (client size), and
 #                               XWIN_W XWIN_H (the X window's size)
 #   frame_extents               sets FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM: the frame
-#                               around the client area, the window manager's, or Wine's own
-#                               without one; all 0 for a Qt window without a window manager
+#                               around the client area: for Qt the window manager's (all 0 without
+#                               one), for a Windows program the one Windows draws
 #   screen_size                 sets SCREEN_W SCREEN_H
 #   check_window_geometry W H [SLACK]   checks the client size WxH, fixed by the size hints, and
 #                               the whole window, frame and all, centred on the screen up to SLACK
@@ -305,8 +305,10 @@ _read_wine_window() {
   colours=$(sed -n 's/^colours //p' <<<"$info")
   read -r WINE_CLOSE_X WINE_CLOSE_Y <<<"$(sed -n 's/^close //p' <<<"$info")"
   read -r WINE_CLIENT_DX WINE_CLIENT_DY WINE_CLIENT_W WINE_CLIENT_H <<<"$client"
+  read -r WINE_WINDOW_W WINE_WINDOW_H <<<"$(sed -n 's/^window //p' <<<"$info")"
   read -r FACE_COLOUR SHADOW_COLOUR HIGHLIGHT_COLOUR <<<"$colours"
-  [ -n "$WINE_CLIENT_H" ] && [ -n "$HIGHLIGHT_COLOUR" ] || die "e2e_wininfo told nothing usable: $info"
+  [ -n "$WINE_CLIENT_H" ] && [ -n "$WINE_WINDOW_H" ] && [ -n "$HIGHLIGHT_COLOUR" ] ||
+    die "e2e_wininfo told nothing usable: $info"
 }
 
 start_program() {
@@ -455,10 +457,12 @@ _has_frame_extents() { xprop -id "$WID" _NET_FRAME_EXTENTS 2>/dev/null | grep -q
 
 frame_extents() {
   FRAME_LEFT=0 FRAME_RIGHT=0 FRAME_TOP=0 FRAME_BOTTOM=0
-  if [ "$CLIENT_DX$CLIENT_DY" != 00 ]; then
-    _x_window_size
-    FRAME_LEFT=$CLIENT_DX FRAME_TOP=$CLIENT_DY
-    FRAME_RIGHT=$((XWIN_W - CLIENT_DX - WINE_CLIENT_W)) FRAME_BOTTOM=$((XWIN_H - CLIENT_DY - WINE_CLIENT_H))
+  if [ "$REALISATION" == win32 ]; then
+    # The frame Windows draws, as Wine does without a window manager. A window manager draws one of
+    # its own instead, which a Windows program cannot know: it centres the frame it knows.
+    FRAME_LEFT=$WINE_CLIENT_DX FRAME_TOP=$WINE_CLIENT_DY
+    FRAME_RIGHT=$((WINE_WINDOW_W - WINE_CLIENT_DX - WINE_CLIENT_W))
+    FRAME_BOTTOM=$((WINE_WINDOW_H - WINE_CLIENT_DY - WINE_CLIENT_H))
     return 0
   fi
   [ -n "$WM_PID" ] || return 0

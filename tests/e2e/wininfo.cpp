@@ -2,6 +2,7 @@
 //   e2e_wininfo TITLE   prints two lines about the visible top-level window titled exactly TITLE:
 //                         client DX DY WIDTH HEIGHT   the client area's offset from the window's
 //                                                     top-left corner, frame included, and its size
+//                         window WIDTH HEIGHT         the window's size, frame included
 //                         colours FACE SHADOW HIGHLIGHT   the system's button colours as RRGGBB
 //                         close X Y                   the middle of the caption's close box, from
 //                                                     the window's top-left corner ("close none"
@@ -94,6 +95,7 @@ int main(int argc, char* argv[]) {
   ClientToScreen(window, &origin);
   std::printf("client %ld %ld %ld %ld\n", origin.x - outer.left, origin.y - outer.top, client.right,
               client.bottom);
+  std::printf("window %ld %ld\n", outer.right - outer.left, outer.bottom - outer.top);
   std::printf("colours");
   PrintColour(COLOR_BTNFACE);
   PrintColour(COLOR_BTNSHADOW);
