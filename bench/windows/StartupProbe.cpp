@@ -169,7 +169,10 @@ std::optional<int> WaitExit(pid_t child, int ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
     int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) return ExitCodeOf(status);
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) return ExitCodeOf(status);
+    // Already waited for, when it ended before it showed a window.
+    if (ended < 0) return -1;
     if (Clock::now() >= deadline) return std::nullopt;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

@@ -90,6 +90,11 @@ for _ in $(seq 300); do
 done
 grep -q '^[0-9]' "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
+# The number comes before the server is ready: a program connecting at once may be refused.
+for _ in $(seq 300); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -264,20 +269,21 @@ if costs:
 
     qt_off, qt_xcb, ours = google("memo-offscreen.json", False), google("memo-xcb.json", False), table("memo-wine.txt")
     print("Memo append, us per append, 2,000 appends each with the paint that follows (ratio to 10 lines)")
+    def c(v, base):
+        return f"{v:8.1f} ({v / base:4.2f})"
     print(f"{'lines':>8}{'Qt offscreen':>18}{'Qt on Xvfb':>18}{'Win32 (Wine)':>18}{'bare EDIT':>18}"
-          f"{'Win32/Qt Xvfb':>15}")
+          f"{'EDIT, no paint':>18}{'Win32/Qt Xvfb':>15}")
     for n in sorted(ours):
         row = ours[n]
-        def c(v, base):
-            return f"{v:8.1f} ({v / base:4.2f})"
         print(f"{n:>8}{c(qt_off[n], qt_off[10]):>18}{c(qt_xcb[n], qt_xcb[10]):>18}{c(row[0], ours[10][0]):>18}"
-              f"{c(row[2], ours[10][2]):>18}{row[0] / qt_xcb[n]:>15.2f}")
-    print("(bare EDIT: the same box's EDIT control given the line by its own EM_SETSEL and EM_REPLACESEL)")
+              f"{c(row[2], ours[10][2]):>18}{c(row[5], ours[10][5]):>18}{row[0] / qt_xcb[n]:>15.2f}")
+    print("(bare EDIT: the same box's EDIT control given the line by its own EM_SETSEL and EM_REPLACESEL;"
+          " no paint: the same without the events and paint between appends)")
     print()
     qt_walk, wine_walk = google("walk.json", True), table("walk-wine.txt")
     print("Paint walk, ns per shape, wall clock (ratio to 10 shapes; median of 3 runs each)")
     print(f"{'shapes':>8}{'Qt (Linux)':>18}{'Win32 (Wine)':>18}{'Win32/Qt':>10}")
     for n in sorted(wine_walk):
         q, w = qt_walk[n] * 1000, wine_walk[n][0]
-        print(f"{n:>8}{q:>9.1f} ({q / (qt_walk[10] * 1000):4.2f}){w:>9.1f} ({w / wine_walk[10][0]:4.2f}){w / q:>10.2f}")
+        print(f"{n:>8}{c(q, qt_walk[10] * 1000):>18}{c(w, wine_walk[10][0]):>18}{w / q:>10.2f}")
 PY
