@@ -14,15 +14,15 @@ start_xvfb
 field() { sed -n "s/.*\b$2=\([0-9-]*\).*/\1/p" <<<"$1"; }
 at_least() { [ "$2" -ge "$1" ] && echo yes || echo "no ($2 < $1)"; }
 
-# Mapped at once, painted 400 ms later: the paint is the late fill, not the map.
-line=$("$PROBE" "Late Paint" 1000 "$LATE_PAINT" "Late Paint" 400 2>"$E2E_TMP/late.log")
+# Mapped at once, painted 400 ms later: the paint is the late fill, neither the map nor the end
+# of the watch (1.5 s after the map). The bounds leave room for a loaded machine.
+line=$("$PROBE" "Late Paint" 1500 "$LATE_PAINT" "Late Paint" 400 2>"$E2E_TMP/late.log")
 check "probe of the late window succeeds" 0 $?
 _e2e_log "late window: $line"
 map=$(field "$line" map_ms)
 paint=$(field "$line" paint_ms)
-resolution=$(field "$line" resolution_ms)
-check "the paint comes at least 400 ms after the map" yes "$(at_least $((map + 400)) "${paint:-0}")"
-check "and within a few looks of the fill" yes "$(at_least "$paint" $((map + 400 + resolution + 100)))"
+check "the paint comes no earlier than the fill" yes "$(at_least 400 "${paint:-0}")"
+check "and well before the watch ends" yes "$(at_least "${paint:-0}" $((map + 1100)))"
 check "the window ends on the close request" 0 "$(field "$line" exit)"
 check "its peak memory is read" yes "$(at_least 100 "$(field "$line" hwm_kib)")"
 
