@@ -2,6 +2,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QScrollBar>
 
 #include "QtNative.h"
 #include "ui/Memo.h"
@@ -50,14 +51,32 @@ bool TStrings::NativeEndsOpen() const { return EndsOpen(*EditOf(FMemo).document(
 void TStrings::NativeAppend(std::string_view insertion) {
   QPlainTextEdit& edit = EditOf(FMemo);
   QTextDocument& doc = *edit.document();
+  const QTextCursor caret = edit.textCursor();
+  // A caret at the end follows text inserted there, so it need not be set again; that spares
+  // the caret's repaint and the scroll that setting it brings, on every one of the program's
+  // appends in a row.
+  const bool caretFollows = !caret.hasSelection() && caret.atEnd();
   QTextCursor cursor(&doc);
   cursor.movePosition(QTextCursor::End);
   // Appends are the program's output, not edits to undo; keeping them would also make the
   // undo history grow with every line.
   doc.setUndoRedoEnabled(false);
+  cursor.beginEditBlock();
+  // Text inserted before the empty last block (the place after a final break) ends short of the
+  // document's end, and the layout takes it for an edit in the middle: it lays out and repaints
+  // all it shows. Touching the break before that block first, in the same edit, makes the change
+  // start one line up and reach the end, so only the changed lines are laid out and repainted,
+  // as for the toolkit's own append. The format merged is empty: nothing is changed.
+  if (!EndsOpen(doc)) cursor.mergeBlockCharFormat(QTextCharFormat());
   cursor.insertText(QString::fromUtf8(insertion.data(), static_cast<qsizetype>(insertion.size())));
+  cursor.endEditBlock();
   doc.setUndoRedoEnabled(true);
-  edit.setTextCursor(cursor);
+  if (caretFollows) {
+    QScrollBar& bar = *edit.verticalScrollBar();
+    bar.setValue(bar.maximum());
+  } else {
+    edit.setTextCursor(cursor);
+  }
 }
 
 }  // namespace ui
