@@ -3,8 +3,6 @@
 // layout and painting it causes.
 #include <QPlainTextEdit>
 #include <QString>
-#include <QElapsedTimer>
-#include <cstdio>
 
 #include "../MemoBenchForm.h"
 #include "ui/qt/QtNative.h"
@@ -28,7 +26,6 @@ bench::TMemoBenchForm& PastedBox(const QString& text) {
   bench::TMemoBenchForm* form = nullptr;
   ui::TApplication::Instance().CreateForm(form);
   form->Show();
-  QElapsedTimer t; t.start();
   static_cast<QPlainTextEdit&>(ui::WidgetOf(*form->Memo1)).insertPlainText(text);
   ui::testing::ProcessEvents();
   return *form;
