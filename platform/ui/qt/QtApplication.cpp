@@ -1,8 +1,11 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #include "QtColor.h"
+#include "QtDisplayCheck.h"
 #include "QtNative.h"
 #include "ui/Application.h"
 #include "ui/raster/SystemColors.h"
@@ -30,6 +33,10 @@ class QtApplication final : public QApplication {
 TApplication::TNative::TNative(int& argc, char** argv) : FQt(std::make_unique<QtApplication>(argc, argv)) {}
 
 TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const std::string& title) {
+  if (const auto reason = UnopenableDisplay(argc, argv)) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), reason->c_str());
+    std::exit(1);
+  }
   auto* native = new TNative(argc, argv);
   QCoreApplication::setApplicationName(QString::fromStdString(title));
   QGuiApplication::setQuitOnLastWindowClosed(false);
