@@ -26,7 +26,9 @@ bench::TMemoBenchForm& PastedBox(const QString& text) {
   bench::TMemoBenchForm* form = nullptr;
   ui::TApplication::Instance().CreateForm(form);
   form->Show();
-  static_cast<QPlainTextEdit&>(ui::WidgetOf(*form->Memo1)).insertPlainText(text);
+  // A copy of its own, as a paste from the clipboard brings: a text that shares its buffer, with
+  // room to spare, with the document's makes Qt 6.4 take minutes over a text of many lines.
+  static_cast<QPlainTextEdit&>(ui::WidgetOf(*form->Memo1)).insertPlainText(QString(text.constData(), text.size()));
   ui::testing::ProcessEvents();
   return *form;
 }

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 #include <QScrollBar>
 
+#include "QtMemoLayout.h"
 #include "QtNative.h"
 #include "ui/Memo.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 QPlainTextEdit* NewEdit(QWidget* parent) {
   auto* edit = new QPlainTextEdit(parent);
+  auto* doc = new QTextDocument(edit);
+  doc->setDocumentLayout(new QtMemoLayout(doc));
+  edit->setDocument(doc);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -56,20 +60,15 @@ void TStrings::NativeAppend(std::string_view insertion) {
   // the caret's repaint and the scroll that setting it brings, on every one of the program's
   // appends in a row.
   const bool caretFollows = !caret.hasSelection() && caret.atEnd();
+  // Placed at the end directly: a cursor that starts in the first line and moves to the end asks
+  // that line's layout, which for a long pasted line costs as much as the line is long.
   QTextCursor cursor(&doc);
-  cursor.movePosition(QTextCursor::End);
+  cursor.setPosition(doc.characterCount() - 1);
   // Appends are the program's output, not edits to undo; keeping them would also make the
   // undo history grow with every line.
   doc.setUndoRedoEnabled(false);
-  cursor.beginEditBlock();
-  // Text inserted before the empty last block (the place after a final break) ends short of the
-  // document's end, and the layout takes it for an edit in the middle: it lays out and repaints
-  // all it shows. Touching the break before that block first, in the same edit, makes the change
-  // start one line up and reach the end, so only the changed lines are laid out and repainted,
-  // as for the toolkit's own append. The format merged is empty: nothing is changed.
-  if (!EndsOpen(doc)) cursor.mergeBlockCharFormat(QTextCharFormat());
-  cursor.insertText(QString::fromUtf8(insertion.data(), static_cast<qsizetype>(insertion.size())));
-  cursor.endEditBlock();
+  static_cast<QtMemoLayout&>(*doc.documentLayout())
+      .Append(cursor, QString::fromUtf8(insertion.data(), static_cast<qsizetype>(insertion.size())));
   doc.setUndoRedoEnabled(true);
   if (caretFollows) {
     QScrollBar& bar = *edit.verticalScrollBar();
