@@ -26,6 +26,10 @@ QRectF QtMemoLayout::blockBoundingRect(const QTextBlock& block) const {
         known.Bottom == now.Bottom)
       return known.Bounds;
   }
+  // Qt drops a layout's shaped text after laying it out and shapes all of it again to draw any
+  // of it: for a long line, on every append while its end is in view. Kept, it holds the memory
+  // that laying the line out took anyway (the process's peak does not grow).
+  block.layout()->setCacheEnabled(true);
   TKnownBounds& slot = FKnown[FNextKnown++ % FKnown.size()];
   slot = now;
   slot.Bounds = QPlainTextDocumentLayout::blockBoundingRect(block);

@@ -14,8 +14,8 @@ namespace ui {
 // keeping the bounds of long lines. Left to itself it takes an append to start in the line
 // before the insertion and to end short of the last line: it then lays out the user's last line
 // again, all of it however long (a pasted 10 MB line takes seconds), and repaints all it shows.
-// And it measures a line's bounds by visiting each row the line wraps to, several times for
-// every append while a long line is in view.
+// And, while a long line is in view, it measures the line's bounds by visiting each row the line
+// wraps to, and shapes all of its text again to draw any part of it, on every append.
 class QtMemoLayout final : public QPlainTextDocumentLayout {
  public:
   using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
