@@ -1,8 +1,8 @@
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QScrollBar>
 
 #include "QtMemoLayout.h"
 #include "QtNative.h"
