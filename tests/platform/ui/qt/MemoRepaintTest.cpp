@@ -66,10 +66,12 @@ class MemoRepaint : public ::testing::Test {
   TPaintLog log;
 };
 
-// The box shows only part of its text, as after many presses, or all of it while it is short.
+// The box shows only part of its text, as after many presses, or all of it while it is short;
+// the user may have pasted a line and left it open, one that wraps to many rows.
 struct TFill {
   const char* Name;
   int Lines;
+  int PastedWords = 0;
 };
 void PrintTo(const TFill& fill, std::ostream* out) { *out << fill.Name; }
 
@@ -77,6 +79,10 @@ class MemoRepaintWhenFilled : public MemoRepaint, public ::testing::WithParamInt
 
 TEST_P(MemoRepaintWhenFilled, AnAppendedLineRepaintsAFewLinesAtTheEndNotTheBox) {
   for (int i = 0; i < GetParam().Lines; ++i) Lines().Add("line " + std::to_string(i));
+  if (GetParam().PastedWords > 0) {
+    Edit().insertPlainText(QStringLiteral("abcdefgh ").repeated(GetParam().PastedWords));
+    ASSERT_GT(Edit().document()->lastBlock().layout()->lineCount(), 5) << "the pasted line is too short to show it";
+  }
   const QRect viewport = Edit().viewport()->rect();
 
   const QString guid = QStringLiteral("{6B29FC40-CA47-1067-B31D-00DD010662DA}");
@@ -86,7 +92,8 @@ TEST_P(MemoRepaintWhenFilled, AnAppendedLineRepaintsAFewLinesAtTheEndNotTheBox) 
   const QRegion toolkit = RepaintedBy([&] { Edit().appendPlainText(guid); });
 
   // The line above the new one (where the caret was), the new line, the caret's empty line and,
-  // once the box is full, the line scrolled in: a few lines, where the fault repaints the box.
+  // once the box is full, the line scrolled in: a few lines, where the fault repaints the box
+  // (or all rows of the line the user left open).
   const int rows = ours.boundingRect().height();
   EXPECT_LE(rows, 5 * LineHeight()) << "repainted " << rows << " of " << viewport.height() << " rows";
   EXPECT_LE(rows, toolkit.boundingRect().height() + 2 * LineHeight())
@@ -94,7 +101,8 @@ TEST_P(MemoRepaintWhenFilled, AnAppendedLineRepaintsAFewLinesAtTheEndNotTheBox) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, MemoRepaintWhenFilled,
-                         ::testing::Values(TFill{"Short", 3}, TFill{"Overflowing", 60}),
+                         ::testing::Values(TFill{"Short", 3}, TFill{"Overflowing", 60},
+                                           TFill{"AfterALongOpenLine", 2, 60}),
                          [](const ::testing::TestParamInfo<TFill>& info) { return std::string(info.param.Name); });
 
 }  // namespace
