@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "QtMemoLayout.h"
 #include "QtNative.h"
@@ -28,6 +29,25 @@ QPlainTextEdit* NewEdit(QWidget* parent) {
 }
 
 QPlainTextEdit& EditOf(TMemo& memo) { return static_cast<QPlainTextEdit&>(WidgetOf(memo)); }
+
+// The box's scroll range, as Qt's plain text box sets it after a change of the document's size,
+// whose own way visits every row of the first line in view, however many.
+void FitScrollRange(QPlainTextEdit& edit, const QtMemoLayout& layout) {
+  const QTextDocument& doc = *layout.document();
+  int rows = 0;
+  int last = 0;
+  if (!edit.centerOnScroll() && edit.isVisible()) {
+    rows = layout.RowsShownAtEnd(edit.viewport()->rect().height() - doc.documentMargin() - 1);
+    last = std::max(0, doc.lineCount() - rows);
+  } else {
+    const int spacing = edit.fontMetrics().lineSpacing();
+    rows = spacing != 0 ? edit.viewport()->height() / spacing : 0;
+    last = std::max(0, doc.lineCount() - 1);
+  }
+  QScrollBar& bar = *edit.verticalScrollBar();
+  bar.setRange(0, last);
+  bar.setPageStep(rows);
+}
 
 // An empty last block is the place after a final line break (or the whole of an empty box):
 // it is not a line of its own.
@@ -67,9 +87,10 @@ void TStrings::NativeAppend(std::string_view insertion) {
   // Appends are the program's output, not edits to undo; keeping them would also make the
   // undo history grow with every line.
   doc.setUndoRedoEnabled(false);
-  static_cast<QtMemoLayout&>(*doc.documentLayout())
-      .Append(cursor, QString::fromUtf8(insertion.data(), static_cast<qsizetype>(insertion.size())));
+  auto& layout = static_cast<QtMemoLayout&>(*doc.documentLayout());
+  layout.Append(cursor, QString::fromUtf8(insertion.data(), static_cast<qsizetype>(insertion.size())));
   doc.setUndoRedoEnabled(true);
+  FitScrollRange(edit, layout);
   if (caretFollows) {
     QScrollBar& bar = *edit.verticalScrollBar();
     bar.setValue(bar.maximum());
