@@ -17,7 +17,8 @@ struct TButtonRow {
 };
 
 void AddButtons(QWidget& window, std::initializer_list<TButtonRow> rows) {
-  for (const TButtonRow& row : rows) (new QPushButton(row.Caption, &window))->setGeometry(row.Left, row.Top, row.Width, row.Height);
+  for (const TButtonRow& row : rows)
+    (new QPushButton(row.Caption, &window))->setGeometry(row.Left, row.Top, row.Width, row.Height);
 }
 
 void AddMemo(QWidget& window, int left, int top, int width, int height) {

@@ -27,7 +27,8 @@ bool WaitForMap(xcb_connection_t* connection, std::chrono::milliseconds timeout)
       if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) return true;
     }
     if (xcb_connection_has_error(connection)) return false;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) return false;
   }
 }

@@ -15,7 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix -noreset 3>"$tmp/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix -noreset \
+  3>"$tmp/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do grep -q '^[0-9]' "$tmp/display" 2>/dev/null && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$tmp/display")"
@@ -45,5 +46,6 @@ for name in names:
     ours = statistics.median(float(l) for l in open(f"{tmp}/{name}.ours"))
     bare = statistics.median(float(l) for l in open(f"{tmp}/{name}.bare"))
     print(f"{name:<10}{ours:>11.1f}{bare:>11.1f}{ours / bare:>8.2f}")
-print(f"(median of {rounds} starts each, taken in turn; start to the first map of the window, no window manager)")
+print(f"(median of {rounds} starts each, taken in turn; start to the first map of the window,"
+      " no window manager)")
 PY

@@ -23,7 +23,8 @@ start_without_display() {
   shift 2
   local dir=$E2E_TMP/$desc
   mkdir -p "$dir"
-  (cd "$dir" && ulimit -c unlimited && exec timeout 20 env "$@" "$PROGRAM" >"$dir/out" 2>"$dir/err" </dev/null)
+  (cd "$dir" && ulimit -c unlimited &&
+    exec timeout 20 env "$@" "$PROGRAM" >"$dir/out" 2>"$dir/err" </dev/null)
   local code=$?
   check "$desc: exit code" 1 "$code"
   check "$desc: what it says" "$expected" "$(cat "$dir/err")"
@@ -33,6 +34,7 @@ start_without_display() {
 
 start_without_display stale "$NAME: cannot open display '$stale'" DISPLAY="$stale"
 start_without_display unset "$NAME: cannot open a display: DISPLAY is not set" -u DISPLAY
-start_without_display xcb-list "$NAME: cannot open display '$stale'" DISPLAY="$stale" QT_QPA_PLATFORM="xcb;xcb"
+start_without_display xcb-list "$NAME: cannot open display '$stale'" \
+  DISPLAY="$stale" QT_QPA_PLATFORM="xcb;xcb"
 
 e2e_end

@@ -28,7 +28,8 @@ bench::TMemoBenchForm& PastedBox(const QString& text) {
   form->Show();
   // A copy of its own, as a paste from the clipboard brings: a text that shares its buffer, with
   // room to spare, with the document's makes Qt 6.4 take minutes over a text of many lines.
-  static_cast<QPlainTextEdit&>(ui::WidgetOf(*form->Memo1)).insertPlainText(QString(text.constData(), text.size()));
+  static_cast<QPlainTextEdit&>(ui::WidgetOf(*form->Memo1))
+      .insertPlainText(QString(text.constData(), text.size()));
   ui::testing::ProcessEvents();
   return *form;
 }
@@ -59,7 +60,17 @@ void BM_LaterPressAfterPaste(benchmark::State& state) {
 }
 
 // Argument: 1 for one pasted line, 0 for the same text in lines of ten words.
-BENCHMARK(BM_FirstPressAfterPaste)->ArgName("oneLine")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LaterPressAfterPaste)->ArgName("oneLine")->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPressAfterPaste)
+    ->ArgName("oneLine")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterPressAfterPaste)
+    ->ArgName("oneLine")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,9 +9,15 @@ namespace {
 
 void BM_ToolkitAppend(benchmark::State& state) {
   const QString line = QString::fromStdString(bench::kGuidLine);
-  bench::TimeAppends(state,
-                     [&line](ui::TMemo& memo) { static_cast<QPlainTextEdit&>(ui::WidgetOf(memo)).appendPlainText(line); });
+  bench::TimeAppends(state, [&line](ui::TMemo& memo) {
+    static_cast<QPlainTextEdit&>(ui::WidgetOf(memo)).appendPlainText(line);
+  });
 }
-BENCHMARK(BM_ToolkitAppend)->Arg(10)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_ToolkitAppend)
+    ->Arg(10)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 
 }  // namespace

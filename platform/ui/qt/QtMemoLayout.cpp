@@ -20,11 +20,16 @@ QtMemoLayout::TKnownLine& QtMemoLayout::Known(const QTextBlock& block) const {
   // width, its count of rows or its last row's place.
   const QTextLayout* layout = block.layout();
   const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-  TKnownLine now{layout,          layout->lineCount(),         !block.next().isValid(),
-                 layout->lineAt(0).width(), last.y() + last.height(), {},      {}};
+  TKnownLine now{layout,
+                 layout->lineCount(),
+                 !block.next().isValid(),
+                 layout->lineAt(0).width(),
+                 last.y() + last.height(),
+                 {},
+                 {}};
   for (TKnownLine& known : FKnown) {
-    if (known.Layout == now.Layout && known.Rows == now.Rows && known.Last == now.Last && known.Width == now.Width &&
-        known.Bottom == now.Bottom)
+    if (known.Layout == now.Layout && known.Rows == now.Rows && known.Last == now.Last &&
+        known.Width == now.Width && known.Bottom == now.Bottom)
       return known;
   }
   // Qt drops a layout's shaped text after laying it out and shapes all of it again to draw any

@@ -131,10 +131,12 @@ TEST_P(MemoScrollRangeWhenFilled, AfterAppendsTheScrollRangeIsQtsOwnAndTheEndIsI
   // later, and again after it.
   const auto checkRange = [&](int i, const char* when) {
     const TScrollRange ours{bar.maximum(), bar.pageStep(), bar.value()};
-    EXPECT_EQ(ours.Value, ours.Last) << "append " << i << ", " << when << ": the box is not scrolled to the end";
+    EXPECT_EQ(ours.Value, ours.Last) << "append " << i << ", " << when
+                                     << ": the box is not scrolled to the end";
     const QRect caret = Edit().cursorRect();
     EXPECT_TRUE(Edit().viewport()->rect().contains(caret))
-        << "append " << i << ", " << when << ": the caret's line, at the end, is out of view at y " << caret.y();
+        << "append " << i << ", " << when << ": the caret's line, at the end, is out of view at y "
+        << caret.y();
     // A resize to the same size has Qt's box find its scroll range itself.
     QResizeEvent resize(Edit().size(), Edit().size());
     QCoreApplication::sendEvent(&Edit(), &resize);
@@ -149,7 +151,8 @@ TEST_P(MemoScrollRangeWhenFilled, AfterAppendsTheScrollRangeIsQtsOwnAndTheEndIsI
   }
 }
 
-const auto kFills = ::testing::Values(TFill{"Short", 3}, TFill{"Overflowing", 60}, TFill{"AfterALongOpenLine", 2, 60});
+const auto kFills =
+    ::testing::Values(TFill{"Short", 3}, TFill{"Overflowing", 60}, TFill{"AfterALongOpenLine", 2, 60});
 const auto kName = [](const ::testing::TestParamInfo<TFill>& info) { return std::string(info.param.Name); };
 INSTANTIATE_TEST_SUITE_P(Fills, MemoRepaintWhenFilled, kFills, kName);
 // And a pasted line of more rows than the box shows, many more: Qt's own range then moves by

@@ -21,7 +21,10 @@ class TMissingFaceForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TMissingFaceForm> TMissingFaceForm::Layout{
-    .Properties = {.Caption = "Missing", .ClientWidth = 300, .ClientHeight = 200, .Font = {.Name = "MS Sans Serif"}},
+    .Properties = {.Caption = "Missing",
+                   .ClientWidth = 300,
+                   .ClientHeight = 200,
+                   .Font = {.Name = "MS Sans Serif"}},
     .Controls = {ui::Button(&TMissingFaceForm::Button1, "Button1", {8, 8, 97, 25}, "Button", 0,
                             &TMissingFaceForm::Button1Click),
                  ui::Memo(&TMissingFaceForm::Memo1, "Memo1", {120, 8, 170, 184}, 1)},
@@ -34,7 +37,10 @@ class TInstalledFaceForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TInstalledFaceForm> TInstalledFaceForm::Layout{
-    .Properties = {.Caption = "Installed", .ClientWidth = 300, .ClientHeight = 200, .Font = {.Name = "DejaVu Sans"}},
+    .Properties = {.Caption = "Installed",
+                   .ClientWidth = 300,
+                   .ClientHeight = 200,
+                   .Font = {.Name = "DejaVu Sans"}},
     .Controls = {ui::Memo(&TInstalledFaceForm::Memo1, "Memo1", {8, 8, 284, 184}, 0)},
 };
 
