@@ -20,16 +20,10 @@ QtMemoLayout::TKnownLine& QtMemoLayout::Known(const QTextBlock& block) const {
   // width, its count of rows or its last row's place.
   const QTextLayout* layout = block.layout();
   const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-  TKnownLine now{layout,
-                 layout->lineCount(),
-                 !block.next().isValid(),
-                 layout->lineAt(0).width(),
-                 last.y() + last.height(),
-                 {},
-                 {}};
+  TKnownLine now{layout, layout->lineCount(), layout->lineAt(0).width(), last.y() + last.height(), {}, {}};
   for (TKnownLine& known : FKnown) {
-    if (known.Layout == now.Layout && known.Rows == now.Rows && known.Last == now.Last &&
-        known.Width == now.Width && known.Bottom == now.Bottom)
+    if (known.Layout == now.Layout && known.Rows == now.Rows && known.Width == now.Width &&
+        known.Bottom == now.Bottom)
       return known;
   }
   // Qt drops a layout's shaped text after laying it out and shapes all of it again to draw any
@@ -37,6 +31,7 @@ QtMemoLayout::TKnownLine& QtMemoLayout::Known(const QTextBlock& block) const {
   // that laying the line out took anyway (the process's peak does not grow).
   block.layout()->setCacheEnabled(true);
   now.Bounds = QPlainTextDocumentLayout::blockBoundingRect(block);
+  if (!block.next().isValid()) now.Bounds.adjust(0, 0, 0, -document()->documentMargin());
   now.RowsFrom.resize(static_cast<std::size_t>(now.Rows), 0);
   for (int k = 1; k < now.Rows; ++k)
     now.RowsFrom[k] = now.RowsFrom[k - 1] + layout->lineAt(k).naturalTextRect().height();
@@ -49,7 +44,10 @@ QRectF QtMemoLayout::blockBoundingRect(const QTextBlock& block) const {
   const QTextLayout* layout = block.layout();
   if (layout == nullptr || layout->lineCount() < kKnownFromRows || !block.isVisible())
     return QPlainTextDocumentLayout::blockBoundingRect(block);
-  return Known(block).Bounds;
+  // An append that ends the user's open line leaves its bounds but takes the bottom margin away.
+  QRectF bounds = Known(block).Bounds;
+  if (!block.next().isValid()) bounds.adjust(0, 0, 0, document()->documentMargin());
+  return bounds;
 }
 
 int QtMemoLayout::RowsShownAtEnd(qreal height) const {

@@ -41,10 +41,9 @@ class QtMemoLayout final : public QPlainTextDocumentLayout {
   struct TKnownLine {
     const QTextLayout* Layout = nullptr;
     int Rows = 0;
-    bool Last = false;  // the last line's bounds hold the document's bottom margin
     qreal Width = 0;
     qreal Bottom = 0;
-    QRectF Bounds;
+    QRectF Bounds;  // without the document's bottom margin, which only the last line's hold
     // The heights of its rows from the second on, added up: RowsFrom[k] is rows 1..k.
     std::vector<qreal> RowsFrom;
   };
