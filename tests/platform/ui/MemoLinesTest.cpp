@@ -10,18 +10,11 @@
 #include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
+#include "MemoForm.h"
+
 namespace {
 
-class TMemoForm : public ui::TForm {
- public:
-  ui::TMemo* Memo1 = nullptr;
-  static const ui::TFormLayout<TMemoForm> Layout;
-};
-
-const ui::TFormLayout<TMemoForm> TMemoForm::Layout{
-    .Controls = {ui::Memo(&TMemoForm::Memo1, "Memo1", {8, 8, 284, 184}, 0)},
-    .Properties = {.Caption = "Memo", .ClientWidth = 300, .ClientHeight = 200},
-};
+using ui_test::TMemoForm;
 
 class MemoLines : public ::testing::Test {
  protected:

@@ -15,18 +15,11 @@
 #include "ui/qt/QtNative.h"
 #include "ui/testing/UiTesting.h"
 
+#include "../MemoForm.h"
+
 namespace {
 
-class TMemoForm : public ui::TForm {
- public:
-  ui::TMemo* Memo1 = nullptr;
-  static const ui::TFormLayout<TMemoForm> Layout;
-};
-
-const ui::TFormLayout<TMemoForm> TMemoForm::Layout{
-    .Controls = {ui::Memo(&TMemoForm::Memo1, "Memo1", {8, 8, 284, 184}, 0)},
-    .Properties = {.Caption = "Memo", .ClientWidth = 300, .ClientHeight = 200},
-};
+using ui_test::TMemoForm;
 
 // Collects what the box's viewport paints.
 class TPaintLog final : public QObject {

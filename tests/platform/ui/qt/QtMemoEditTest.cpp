@@ -7,21 +7,11 @@
 #include "ui/qt/QtNative.h"
 #include "ui/testing/UiTesting.h"
 
+#include "../MemoForm.h"
+
 namespace {
 
-class TKeysForm;
-TKeysForm* KeysForm = nullptr;
-
-class TKeysForm : public ui::TForm {
- public:
-  ui::TMemo* Memo1 = nullptr;
-  static const ui::TFormLayout<TKeysForm> Layout;
-};
-
-const ui::TFormLayout<TKeysForm> TKeysForm::Layout{
-    .Controls = {ui::Memo(&TKeysForm::Memo1, "Memo1", {8, 8, 184, 84}, 0)},
-    .Properties = {.Caption = "Keys", .ClientWidth = 200, .ClientHeight = 100},
-};
+ui_test::TMemoForm* KeysForm = nullptr;
 
 class MemoKeys : public ::testing::Test {
  protected:
