@@ -15,9 +15,14 @@ void PaintBevel(HWND window, HDC dc) {
   const HBRUSH face = CreateSolidBrush(ToColorRef(bevel->Parent().Properties().Color));
   FillRect(dc, &client, face);
   DeleteObject(face);
-  for (const TBevelEdge& edge : BevelEdges(client.right, client.bottom, bevel->Style)) {
-    const TBounds& a = edge.Area;
-    const RECT r{a.Left, a.Top, a.Left + a.Width, a.Top + a.Height};
+  // The frame's edges are the layout's pixels, scaled as the form scales its controls: where
+  // they lie on the form, so that they meet the bevel's own edges on the screen.
+  const TForm::TNative& form = bevel->Parent().Native();
+  const TBounds at = bevel->BoundsRect();
+  const RECT origin = form.Scaled(at);
+  for (const TBevelEdge& edge : BevelEdges(at.Width, at.Height, bevel->Style)) {
+    RECT r = form.Scaled({at.Left + edge.Area.Left, at.Top + edge.Area.Top, edge.Area.Width, edge.Area.Height});
+    OffsetRect(&r, -origin.left, -origin.top);
     const HBRUSH brush = CreateSolidBrush(ToColorRef(edge.Color));
     FillRect(dc, &r, brush);
     DeleteObject(brush);
