@@ -21,7 +21,8 @@ void PaintBevel(HWND window, HDC dc) {
   const TBounds at = bevel->BoundsRect();
   const RECT origin = form.Scaled(at);
   for (const TBevelEdge& edge : BevelEdges(at.Width, at.Height, bevel->Style)) {
-    RECT r = form.Scaled({at.Left + edge.Area.Left, at.Top + edge.Area.Top, edge.Area.Width, edge.Area.Height});
+    const TBounds& a = edge.Area;
+    RECT r = form.Scaled({at.Left + a.Left, at.Top + a.Top, a.Width, a.Height});
     OffsetRect(&r, -origin.left, -origin.top);
     const HBRUSH brush = CreateSolidBrush(ToColorRef(edge.Color));
     FillRect(dc, &r, brush);

@@ -112,12 +112,23 @@ void TForm::TNative::FitLayout(const RECT* suggested) {
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(FWindow, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(FWindow, GWL_EXSTYLE));
   // The client area is exactly the layout's, scaled; the system's suggestion gives only the place.
-  const SIZE outer =
-      FrameSizeFor(Scaled(properties.ClientWidth), Scaled(properties.ClientHeight), style, exStyle, FDpi);
+  const int width = Scaled(properties.ClientWidth);
+  const int height = Scaled(properties.ClientHeight);
+  const SIZE outer = FrameSizeFor(width, height, style, exStyle, FDpi);
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
   if (suggested == nullptr) flags |= SWP_NOMOVE;
   SetWindowPos(FWindow, nullptr, suggested != nullptr ? suggested->left : 0,
                suggested != nullptr ? suggested->top : 0, outer.cx, outer.cy, flags);
+  // A frame that is not the one computed for the density (Wine draws its own at the screen's)
+  // would take its difference from the client area: the window grows or shrinks by it.
+  RECT client{};
+  GetClientRect(FWindow, &client);
+  if (client.right != width || client.bottom != height) {
+    RECT now{};
+    GetWindowRect(FWindow, &now);
+    SetWindowPos(FWindow, nullptr, 0, 0, now.right - now.left + width - client.right,
+                 now.bottom - now.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   if (FBackground != nullptr) DeleteObject(FBackground);
   FBackground = CreateSolidBrush(ToColorRef(properties.Color));
   SetFont(FontOfHeight(properties.Font, Scaled(properties.Font.Height)));
