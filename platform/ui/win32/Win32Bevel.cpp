@@ -1,3 +1,4 @@
+#include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "ui/Bevel.h"
 
@@ -49,6 +50,10 @@ LRESULT CALLBACK BevelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return LRESULT{0};
       });
     case WM_NCHITTEST: return HTTRANSPARENT;  // a frame only: clicks go to the window beneath
+    case WM_GETOBJECT:
+      if (const LRESULT answer = Guarded([&] { return AnswerAccessibleObject(window, wParam, lParam); }))
+        return answer;
+      return DefWindowProcW(window, message, wParam, lParam);
     default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }

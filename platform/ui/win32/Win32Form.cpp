@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Win32Accessible.h"
 #include "Win32Font.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
@@ -177,6 +178,9 @@ LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;
     }
     case WM_GETFONT: return reinterpret_cast<LRESULT>(FFont);
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerAccessibleObject(FWindow, wParam, lParam)) return answer;
+      return DefWindowProcW(FWindow, message, wParam, lParam);
     case WM_COMMAND: {
       // A button's click; the dialog keys' IDOK and IDCANCEL name no control of ours.
       if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {

@@ -1,3 +1,4 @@
+#include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -41,6 +42,10 @@ LRESULT CALLBACK PaintBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return 0;
     }
     case WM_PRINTCLIENT: PaintInto(window, reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = Guarded([&] { return AnswerAccessibleObject(window, wParam, lParam); }))
+        return answer;
+      return DefWindowProcW(window, message, wParam, lParam);
     default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }
