@@ -63,7 +63,9 @@ class TAccessibleObject final : public IAccessible, public IOleWindow, public IE
   }
 
   // IDispatch
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { return FSystem->GetTypeInfoCount(count); }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    return FSystem->GetTypeInfoCount(count);
+  }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
     return FSystem->GetTypeInfo(index, locale, info);
   }
@@ -97,8 +99,12 @@ class TAccessibleObject final : public IAccessible, public IOleWindow, public IE
       state->lVal |= STATE_SYSTEM_INVISIBLE;
     return status;
   }
-  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return FSystem->get_accParent(parent); }
-  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override { return FSystem->get_accChildCount(count); }
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    return FSystem->get_accParent(parent);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+    return FSystem->get_accChildCount(count);
+  }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
     return FSystem->get_accChild(child, object);
   }
@@ -127,7 +133,9 @@ class TAccessibleObject final : public IAccessible, public IOleWindow, public IE
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
     return FSystem->get_accDefaultAction(child, action);
   }
-  HRESULT STDMETHODCALLTYPE accSelect(LONG how, VARIANT child) override { return FSystem->accSelect(how, child); }
+  HRESULT STDMETHODCALLTYPE accSelect(LONG how, VARIANT child) override {
+    return FSystem->accSelect(how, child);
+  }
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
                                         VARIANT child) override {
     return FSystem->accLocation(left, top, width, height, child);
@@ -241,7 +249,8 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId) {
   TLook look;
   if (const TControl* control = ControlOfWindow(window); control != nullptr && id == OBJID_CLIENT)
     look = LookOf(*control);
-  else if (const TForm* form = FormOfWindow(window); form != nullptr && (id == OBJID_CLIENT || id == OBJID_WINDOW))
+  else if (const TForm* form = FormOfWindow(window);
+           form != nullptr && (id == OBJID_CLIENT || id == OBJID_WINDOW))
     look = LookOf(*form);
   else
     return 0;

@@ -59,8 +59,9 @@ std::string Narrow(BSTR text) {
 TToldFacts Ask(HWND window, LONG object = OBJID_CLIENT) {
   TToldFacts told;
   IAccessible* accessible = nullptr;
-  if (AccessibleObjectFromWindow(window, object, IID_IAccessible, reinterpret_cast<void**>(&accessible)) < 0 ||
-      accessible == nullptr) {
+  const HRESULT status =
+      AccessibleObjectFromWindow(window, object, IID_IAccessible, reinterpret_cast<void**>(&accessible));
+  if (status < 0 || accessible == nullptr) {
     ADD_FAILURE() << "no accessible object";
     return told;
   }
