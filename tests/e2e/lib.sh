@@ -9,7 +9,10 @@
 #   start_accessibility_bus     a private session bus with the assistive tools' bus on it, for
 #                               programs started after it; Qt then always reports to it
 #   start_program BIN TITLE [ARG...]   start BIN, wait for its visible window titled exactly
-#                               TITLE and give it the focus; sets PROGRAM_PID and WID
+#                               TITLE and give it the focus; sets PROGRAM_PID and WID, and
+#                               REALISATION (qt, or win32 for a BIN ending in .exe, which runs
+#                               under Wine), FACE_COLOUR SHADOW_COLOUR HIGHLIGHT_COLOUR (RRGGBB:
+#                               the button face, shadow and highlight the realisation draws with)
 #   sync_program                return once the program has handled all input sent so far and
 #                               painted what it changed (call before reading the screen)
 #   click X Y                   left click at window coordinates
@@ -23,24 +26,36 @@
 #                               sets SHOT to the test's own copy, which pixel reads
 #   pixel X Y [PNG]             prints the pixel's colour as RRGGBB (default: the last SHOT)
 #   colours_in X Y W H [PNG]    prints the distinct colours of a rectangle, one RRGGBB per line
-#   window_geometry             sets WIN_X WIN_Y (on the screen) WIN_W WIN_H (client size)
-#   frame_extents               sets FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM: the window
-#                               manager's frame around the window, all 0 when none runs
+#   window_geometry             sets WIN_X WIN_Y (on the screen) WIN_W WIN_H (client size), and
+#                               XWIN_W XWIN_H (the X window's size)
+#   frame_extents               sets FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM: the frame
+#                               around the client area: for Qt the window manager's (all 0 without
+#                               one), for a Windows program the one Windows draws
 #   screen_size                 sets SCREEN_W SCREEN_H
 #   check_window_geometry W H [SLACK]   checks the client size WxH, fixed by the size hints, and
 #                               the whole window, frame and all, centred on the screen up to SLACK
 #                               pixels (default 1; a scaled window is placed in larger steps)
 #   close_window                ask the window to close, as a window manager's close box does
+#   close_box                   click the close box of Wine's own caption where Wine draws the
+#                               frame itself (no window manager); elsewhere close_window
 #   wait_exit [SECONDS]         wait for the program to end; sets EXIT_CODE
 #   check DESC EXPECTED ACTUAL  compare and report; a failure is counted and the test goes on
 #   check_file DESC EXPECTED_FILE ACTUAL_FILE   the same for whole files, with a diff
 #   die MESSAGE                 report and stop the test at once
 #   e2e_end                     print the summary and exit 0 only when every check passed
 #
+# Window coordinates are the client area's, and so are the pixels read: under Wine without a window
+# manager the X window is the whole Win32 window, Wine's own caption and frame included, and the
+# client area lies inside it at CLIENT_DX, CLIENT_DY (both 0 elsewhere). Screenshots saved as
+# artifacts show the whole X window.
+#
 # Environment: E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
 # screenshots go; default ./artifacts/e2e), E2E_DEADLINE (seconds before the whole test is
-# stopped; default 150), E2E_KEY_DELAY (milliseconds between keys; default 30).
-# Everything started here is stopped again by its process id on any exit, also on a signal.
+# stopped; default 150), E2E_KEY_DELAY (milliseconds between keys; default 30). For a .exe:
+# E2E_WINE_PREFIX (the build's Wine prefix, copied for each test; made if missing) and
+# E2E_WININFO (the e2e_wininfo.exe helper), both required.
+# Everything started here is stopped again by its process id on any exit, also on a signal; a
+# Wine program's private prefix has its wineserver ended, which ends all that runs in it.
 
 E2E_FAILURES=0
 E2E_CHECKS=0
@@ -52,6 +67,11 @@ CLIPBOARD_PID=
 WATCHDOG_PID=
 SESSION_BUS_PID=
 A11Y_LAUNCHER_PID=
+REALISATION=
+CLIENT_DX=0
+CLIENT_DY=0
+WINE_PREFIX_COPY=
+_E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 _e2e_log() { printf '[e2e %s] %s\n' "${E2E_NAME:-?}" "$*" >&2; }
 
@@ -112,6 +132,7 @@ _e2e_cleanup() {
     _e2e_log "stopping the program (pid $PROGRAM_PID)"
   fi
   _stop "$PROGRAM_PID"
+  _stop_wine
   _stop "$CLIPBOARD_PID"
   _stop "$WM_PID"
   _stop "$A11Y_LAUNCHER_PID"
@@ -241,13 +262,78 @@ _find_window() {
   [ -n "$WID" ]
 }
 
+_is_windows_program() { [[ $1 == *.exe ]]; }
+
+# A copy of the build's prefix for this test alone: programs of one prefix share a wineserver and
+# its desktop window, which lives on the display of whichever program came first.
+_start_wine_program() {
+  [ -n "${E2E_WINE_PREFIX:-}" ] || die "E2E_WINE_PREFIX must name the Wine prefix to copy for $1"
+  [ -n "${E2E_WININFO:-}" ] && [ -f "$E2E_WININFO" ] || die "E2E_WININFO must name the e2e_wininfo.exe helper"
+  "$_E2E_LIB_DIR/../../cmake/wine-run" "$E2E_WINE_PREFIX" --prepare ||
+    die "could not make the prefix $E2E_WINE_PREFIX"
+  WINE_PREFIX_COPY=$E2E_TMP/wine-prefix
+  cp -a "$(realpath "$E2E_WINE_PREFIX")" "$WINE_PREFIX_COPY" ||
+    die "could not copy the prefix $E2E_WINE_PREFIX"
+  # Without a window manager, Wine manages its windows itself: no wait for one on closing.
+  [ -n "$WM_PID" ] ||
+    printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$WINE_PREFIX_COPY/user.reg"
+  export WINEPREFIX=$WINE_PREFIX_COPY WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # wine64 becomes the program's process: its id and exit code are the program's.
+  /usr/lib/wine/wine64 "$@" >"$E2E_TMP/program.log" 2>&1 </dev/null &
+  PROGRAM_PID=$!
+}
+
+_stop_wine() {
+  [ -n "$WINE_PREFIX_COPY" ] || return 0
+  WINEPREFIX=$WINE_PREFIX_COPY /usr/lib/wine/wineserver -k 2>/dev/null
+  WINEPREFIX=$WINE_PREFIX_COPY timeout 10 /usr/lib/wine/wineserver -w 2>/dev/null
+  WINE_PREFIX_COPY=
+}
+
+# e2e_wininfo.exe in the program's prefix; its lines end as Windows' do.
+_wininfo() {
+  /usr/lib/wine/wine64 "$E2E_WININFO" "$@" 2>>"$E2E_TMP/wininfo.log" </dev/null | tr -d '\r'
+  return "${PIPESTATUS[0]}"
+}
+
+# What e2e_wininfo.exe tells from inside Wine: where the client area lies in the window, and the
+# system's button colours, which the Win32 realisation draws with.
+_read_wine_window() {
+  local info client colours
+  info=$(_wininfo "$1") || die "e2e_wininfo found no window titled '$1'"
+  client=$(sed -n 's/^client //p' <<<"$info")
+  colours=$(sed -n 's/^colours //p' <<<"$info")
+  read -r WINE_CLOSE_X WINE_CLOSE_Y <<<"$(sed -n 's/^close //p' <<<"$info")"
+  read -r WINE_CLIENT_DX WINE_CLIENT_DY WINE_CLIENT_W WINE_CLIENT_H <<<"$client"
+  read -r WINE_WINDOW_W WINE_WINDOW_H <<<"$(sed -n 's/^window //p' <<<"$info")"
+  read -r FACE_COLOUR SHADOW_COLOUR HIGHLIGHT_COLOUR <<<"$colours"
+  [ -n "$WINE_CLIENT_H" ] && [ -n "$WINE_WINDOW_H" ] && [ -n "$HIGHLIGHT_COLOUR" ] ||
+    die "e2e_wininfo told nothing usable: $info"
+}
+
 start_program() {
   local bin=$1 title=$2
-  "$bin" "${@:3}" >"$E2E_TMP/program.log" 2>&1 </dev/null &
-  PROGRAM_PID=$!
+  if _is_windows_program "$bin"; then
+    REALISATION=win32
+    _start_wine_program "$bin" "${@:3}"
+  else
+    REALISATION=qt
+    # Qt's default palette, which the test keeps by unsetting every theme and style.
+    FACE_COLOUR=EFEFEF SHADOW_COLOUR=9F9F9F HIGHLIGHT_COLOUR=FFFFFF
+    "$bin" "${@:3}" >"$E2E_TMP/program.log" 2>&1 </dev/null &
+    PROGRAM_PID=$!
+  fi
   local pattern
   pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
   poll 30 _find_window "$pattern" || die "no visible window titled '$title' within 30 s"
+  if [ "$REALISATION" == win32 ]; then
+    _read_wine_window "$title"
+    # An X window larger than the client area is the whole Win32 window, Wine's frame and all.
+    _x_window_size
+    if [ "$XWIN_W" != "$WINE_CLIENT_W" ] || [ "$XWIN_H" != "$WINE_CLIENT_H" ]; then
+      CLIENT_DX=$WINE_CLIENT_DX CLIENT_DY=$WINE_CLIENT_DY
+    fi
+  fi
   if [ -n "$WM_PID" ]; then
     timeout 10 xdotool windowactivate --sync "$WID" || die "could not activate window $WID"
   else
@@ -257,12 +343,14 @@ start_program() {
   _e2e_log "window '$title' is $WID (pid $PROGRAM_PID)"
 }
 
+# Wine answers the ping as Qt does: its thread reads X events only once it has emptied its message
+# queue, painted and flushed the window to the X server.
 sync_program() {
   "$E2E_XCLIENT" ping "$WID" 15000 || die "the program did not answer within 15 s"
 }
 
 click() {
-  xdotool mousemove --window "$WID" "$1" "$2" click 1
+  xdotool mousemove --window "$WID" $(($1 + CLIENT_DX)) $(($2 + CLIENT_DY)) click 1
 }
 
 key() {
@@ -275,7 +363,28 @@ type_text() {
 
 _clipboard_is() { [ "$(timeout 3 xclip -o -selection clipboard 2>/dev/null)" == "$1" ]; }
 
+# Under Wine a marker of ours in the X clipboard would be copied into the Windows clipboard by
+# Wine's clipboard manager, which may do so only after the program's copy and then undo it. So
+# Windows' own count of clipboard changes shows the copy, and X is read only after it.
+_read_memo_wine() {
+  local before
+  before=$(_wininfo --clipboard-sequence) || die "could not read the clipboard's sequence number"
+  click "$1" "$2"
+  key ctrl+a ctrl+c
+  sync_program
+  if ! _wininfo --clipboard-changed-from "$before" 5000 >/dev/null; then
+    _e2e_log "nothing was copied from the text box at $1,$2"
+    return 1
+  fi
+  # Wine's manager takes the X selection a moment after the copy, and then serves what the Windows
+  # clipboard holds when asked.
+  poll 5 eval 'timeout 3 xclip -o -selection clipboard >"$E2E_TMP/clipboard" 2>/dev/null' ||
+    die "could not read the clipboard"
+  cat "$E2E_TMP/clipboard"
+}
+
 read_memo() {
+  [ "$REALISATION" != win32 ] || { _read_memo_wine "$@"; return; }
   # A marker in the clipboard first, so a copy that never happened cannot pass for an old one.
   local marker="e2e clipboard marker $$ $RANDOM"
   printf '%s' "$marker" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
@@ -297,12 +406,19 @@ read_memo() {
 screenshot() {
   sync_program
   SHOT=$E2E_TMP/$1.png
-  xwd -id "$WID" -silent | /usr/bin/convert xwd:- "$SHOT" || die "screenshot of window $WID failed"
+  local whole=$SHOT
+  [ "$CLIENT_DX$CLIENT_DY" == 00 ] || whole=$E2E_TMP/$1.window.png
+  xwd -id "$WID" -silent | /usr/bin/convert xwd:- "$whole" || die "screenshot of window $WID failed"
+  if [ "$whole" != "$SHOT" ]; then
+    local area="${WINE_CLIENT_W}x${WINE_CLIENT_H}+$CLIENT_DX+$CLIENT_DY"
+    /usr/bin/convert "$whole" -crop "$area" +repage "$SHOT" ||
+      die "could not cut the client area out of $whole"
+  fi
   # Raw RGB bytes as well: reading a pixel is then a seek, not another ImageMagick run.
   SHOT_WIDTH=$(/usr/bin/convert "$SHOT" -format '%w' info:)
   /usr/bin/convert "$SHOT" -depth 8 "rgb:$SHOT.rgb" || die "could not convert $SHOT"
   # Published by a rename, so that nobody sees half a file; the checks read the private copy.
-  cp "$SHOT" "$E2E_ARTIFACTS/.$1.png.$$" && mv -f "$E2E_ARTIFACTS/.$1.png.$$" "$E2E_ARTIFACTS/$1.png" ||
+  cp "$whole" "$E2E_ARTIFACTS/.$1.png.$$" && mv -f "$E2E_ARTIFACTS/.$1.png.$$" "$E2E_ARTIFACTS/$1.png" ||
     die "could not write $E2E_ARTIFACTS/$1.png"
   _e2e_log "screenshot: $E2E_ARTIFACTS/$1.png"
 }
@@ -321,19 +437,34 @@ colours_in() {
     sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
 }
 
-window_geometry() {
+_x_window_size() {
   local info
   info=$(xwininfo -id "$WID") || die "xwininfo failed for window $WID"
-  WIN_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  WIN_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIN_W=$(sed -n 's/.*Width: *//p' <<<"$info")
-  WIN_H=$(sed -n 's/.*Height: *//p' <<<"$info")
+  XWIN_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  XWIN_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  XWIN_W=$(sed -n 's/.*Width: *//p' <<<"$info")
+  XWIN_H=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+window_geometry() {
+  _x_window_size
+  WIN_X=$((XWIN_X + CLIENT_DX)) WIN_Y=$((XWIN_Y + CLIENT_DY)) WIN_W=$XWIN_W WIN_H=$XWIN_H
+  # Wine's frame is inside the X window: the client area's size is what Wine tells.
+  [ "$CLIENT_DX$CLIENT_DY" == 00 ] || WIN_W=$WINE_CLIENT_W WIN_H=$WINE_CLIENT_H
 }
 
 _has_frame_extents() { xprop -id "$WID" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '; }
 
 frame_extents() {
   FRAME_LEFT=0 FRAME_RIGHT=0 FRAME_TOP=0 FRAME_BOTTOM=0
+  if [ "$REALISATION" == win32 ]; then
+    # The frame Windows draws, as Wine does without a window manager. A window manager draws one of
+    # its own instead, which a Windows program cannot know: it centres the frame it knows.
+    FRAME_LEFT=$WINE_CLIENT_DX FRAME_TOP=$WINE_CLIENT_DY
+    FRAME_RIGHT=$((WINE_WINDOW_W - WINE_CLIENT_DX - WINE_CLIENT_W))
+    FRAME_BOTTOM=$((WINE_WINDOW_H - WINE_CLIENT_DY - WINE_CLIENT_H))
+    return 0
+  fi
   [ -n "$WM_PID" ] || return 0
   poll 10 _has_frame_extents || die "the window manager told no frame for window $WID within 10 s"
   local values
@@ -349,8 +480,9 @@ check_window_geometry() {
   check "client size" "${width}x${height}" "${WIN_W}x${WIN_H}"
   local hints
   hints=$(xprop -id "$WID" WM_NORMAL_HINTS | grep -o 'program specified m[a-z]* size: .*' | tr '\n' '|')
-  check "fixed size: the minimum and maximum size hints are the client size" \
-    "program specified minimum size: $width by $height|program specified maximum size: $width by $height" \
+  # The X window's size: the client size, but for Wine's own frame around it without a manager.
+  check "fixed size: the minimum and maximum size hints are the X window's size" \
+    "program specified minimum size: $XWIN_W by $XWIN_H|program specified maximum size: $XWIN_W by $XWIN_H" \
     "${hints%|}"
   # Centred: equal margins around the frame, up to the pixel an odd difference leaves over.
   local left=$((WIN_X - FRAME_LEFT)) top=$((WIN_Y - FRAME_TOP))
@@ -369,6 +501,15 @@ screen_size() {
 
 close_window() {
   "$E2E_XCLIENT" close "$WID" || die "could not send the close request to window $WID"
+}
+
+close_box() {
+  if [ "$CLIENT_DX$CLIENT_DY" == 00 ]; then
+    close_window
+    return
+  fi
+  [ "${WINE_CLOSE_X:-none}" != none ] || die "the window's caption has no close box"
+  xdotool mousemove --window "$WID" "$WINE_CLOSE_X" "$WINE_CLOSE_Y" click 1
 }
 
 wait_exit() {

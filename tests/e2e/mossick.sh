@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Mossick's real window in a real X server.
 #   mossick.sh MOSSICK mouse      the five buttons by mouse: transcripts, repeats, typed text,
-#                                 size, place, colours, exit code after a close request
+#                                 size, place, colours, exit code after a click on the close box
 #   mossick.sh MOSSICK keyboard   the tab order, and buttons pressed with Space
 #   mossick.sh MOSSICK wm         under a window manager (jwm): size and place, frame and all;
 #                                 Alt+F4 ends the program with code 0
@@ -13,7 +13,6 @@ MOSSICK=${1:?usage: mossick.sh MOSSICK mouse|keyboard|wm|openbox}
 CASE=${2:?usage: mossick.sh MOSSICK mouse|keyboard|wm|openbox}
 e2e_begin "mossick-$CASE"
 
-WINDOW_BACKGROUND=EFEFEF  # Qt's default palette: window and button face
 MEMO_X=160 MEMO_Y=8 MEMO_W=177 MEMO_H=241
 BUTTON_X=8 BUTTON_W=129 BUTTON_H=25
 
@@ -72,7 +71,7 @@ kind_at() {
   local hex
   hex=$(pixel "$1" "$2")
   local r=$((16#${hex:0:2})) g=$((16#${hex:2:2})) b=$((16#${hex:4:2}))
-  if [ "$hex" == "$WINDOW_BACKGROUND" ]; then echo bg
+  if [ "$hex" == "$FACE_COLOUR" ]; then echo bg
   elif [ "$hex" == FFFFFF ]; then echo white
   elif [ "$r" -ne "$g" ] || [ "$g" -ne "$b" ]; then echo "colour#$hex"
   elif [ "$r" -ge 224 ]; then echo light
@@ -91,22 +90,29 @@ kinds_around() {
 }
 
 check_layout_pixels() {
+  # Qt's Fusion style outlines a button and shades its face; Windows' raised button is lit on the
+  # left and top and dark on the right and bottom, and its sunken text box the other way round.
+  local button="outside: bg bg bg bg edges: line line line line inside: light"
+  local memo="outside: bg bg bg bg edges: line line line line inside: white"
+  if [ "$REALISATION" == win32 ]; then
+    button="outside: bg bg bg bg edges: white line white line inside: bg"
+    memo="outside: bg bg bg bg edges: line white line white inside: white"
+  fi
   local b
   for b in "${BUTTONS[@]}"; do
-    check "$b: outline on the layout rectangle, a light face inside" \
-      "outside: bg bg bg bg edges: line line line line inside: light" \
+    check "$b: edges on the layout rectangle, the face inside" "$button" \
       "$(kinds_around $BUTTON_X "${TOP[$b]}" $BUTTON_W $BUTTON_H $((BUTTON_X + 4)) $((TOP[$b] + BUTTON_H / 2)))"
   done
-  check "log: border on the layout rectangle, white inside" \
-    "outside: bg bg bg bg edges: line line line line inside: white" \
+  check "log: border on the layout rectangle, white inside" "$memo" \
     "$(kinds_around $MEMO_X $MEMO_Y $MEMO_W $MEMO_H $((MEMO_X + MEMO_W - 4)) $((MEMO_Y + MEMO_H / 2)))"
   # The text is dark on white; lines end short of the right margin, so the strip there stays white.
   check "the log shows dark text" yes "$(colours_in $((MEMO_X + 2)) $((MEMO_Y + 2)) 100 $((MEMO_H - 4)) | grep -q -E '^[0-5][0-9A-F]([0-5][0-9A-F]){2}$' && echo yes)"
   check "right margin of the log is white" FFFFFF "$(colours_in $((MEMO_X + MEMO_W - 5)) $((MEMO_Y + 2)) 3 $((MEMO_H - 4)) | tr '\n' ' ' | sed 's/ $//')"
 }
 
+# By the close box (the argument "box"), or by the close request a window manager sends.
 close_and_check_exit() {
-  close_window
+  if [ "${1:-}" == box ]; then close_box; else close_window; fi
   wait_exit
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
@@ -139,7 +145,7 @@ case_mouse() {
   expect_click AsObject
   check_log "text typed into the log is kept and the lines follow it"
 
-  close_and_check_exit
+  close_and_check_exit box
 }
 
 case_keyboard() {

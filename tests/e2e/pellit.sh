@@ -2,7 +2,7 @@
 # Pellit's real window in a real X server.
 #   pellit.sh PELLIT mouse   a fresh run with every button clicked: the shapes' pixels after each
 #                            step, nudges, Grow, Clear, size and place, the bevel, exit code after
-#                            a close request
+#                            a click on the close box
 #   pellit.sh PELLIT keys    the same run with every button pressed by its Alt+letter
 #   pellit.sh PELLIT quick   accelerators sent in quick bursts: each press acts once and at once;
 #                            a mark nudged past the top edge is clipped to the paint box
@@ -20,8 +20,7 @@ PELLIT=${1:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox}
 CASE=${2:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox}
 e2e_begin "pellit-$CASE"
 
-# Qt's default palette (the test unsets every theme and style): button face, dark, light.
-FACE=EFEFEF SHADOW=9F9F9F HIGHLIGHT=FFFFFF BLACK=000000 BLUE=0000FF
+BLACK=000000 BLUE=0000FF
 BOX_X=128 BOX_Y=16 BOX_SIZE=273
 BEVEL_X=120 BEVEL_Y=8 BEVEL_SIZE=289
 BUTTON_X=8 BUTTON_W=89 BUTTON_H=25
@@ -204,8 +203,15 @@ check_only_face() {
     "$(colours_in $BOX_X $BOX_Y $BOX_SIZE $BOX_SIZE | one_line)"
 }
 
+# The button face, shadow and highlight colours are the realisation's: known once it runs.
+start_pellit() {
+  start_program "$PELLIT" "Graphics Demo"
+  FACE=$FACE_COLOUR SHADOW=$SHADOW_COLOUR HIGHLIGHT=$HIGHLIGHT_COLOUR
+}
+
+# By the close box (the argument "box"), or by the close request a window manager sends.
 close_and_check_exit() {
-  close_window
+  if [ "${1:-}" == box ]; then close_box; else close_window; fi
   wait_exit
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
@@ -215,7 +221,7 @@ close_and_check_exit() {
 # A fresh run through every button, by mouse or by accelerator.
 case_presses() {
   start_xvfb
-  start_program "$PELLIT" "Graphics Demo"
+  start_pellit
   check_window_geometry 421 307
   STEP=start
   screenshot "pellit-$CASE-start" >/dev/null
@@ -258,14 +264,14 @@ case_presses() {
   check "the square after Clear is not the fresh run's first" yes \
     "$([ "$(shapes_text)" != "square 50 182 40 40" ] && [ "$(pixel $((BOX_X + 50)) $((BOX_Y + 182)))" != "$BLACK" ] && echo yes)"
 
-  close_and_check_exit
+  if [ "$CASE" == mouse ]; then close_and_check_exit box; else close_and_check_exit; fi
 }
 
 # Bursts of accelerators 30 ms apart: every press acts once, before the next event is read. The
 # square made last shows that exactly three marks were made before it.
 case_quick() {
   start_xvfb
-  start_program "$PELLIT" "Graphics Demo"
+  start_pellit
   E2E_KEY_DELAY=30
   key alt+m alt+m alt+m
   apply NewMark; apply NewMark; apply NewMark
@@ -297,7 +303,7 @@ case_quick() {
 case_wm() {
   start_xvfb
   start_wm "$1"
-  start_program "$PELLIT" "Graphics Demo"
+  start_pellit
   check_window_geometry 421 307
   press_by_mouse NewSquare
   press_by_key NewMark

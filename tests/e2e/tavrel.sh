@@ -2,7 +2,8 @@
 # Tavrel's real window in a real X server.
 #   tavrel.sh TAVREL presses   the button by Space, Enter and mouse: the box read back line by
 #                              line, a line typed without Enter, a line ended by Shift+Enter,
-#                              size and place, a screenshot, exit code after a close request
+#                              size and place, a screenshot, exit code after a click on the
+#                              close box
 #   tavrel.sh TAVREL wm        under a window manager (jwm): size and place, frame and all; Alt+F4
 #                              ends the program with code 0
 #   tavrel.sh TAVREL openbox   the same under openbox
@@ -83,7 +84,7 @@ case_presses() {
   printf '%s\ntyped\n%s\n%s\n' "$before" "$last" "$after" >"$E2E_TMP/expected.txt"
   check_file "a line ended by Shift+Enter, then the GUID and a break" "$E2E_TMP/expected.txt" "$BOX"
 
-  close_window
+  close_box
   wait_exit
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
@@ -95,7 +96,10 @@ case_wm() {
   check_window_geometry 365 209
   # The program's own icon for the title bar and the task switcher; Qt hands the window manager
   # the embedded sizes up to 64 px.
-  check "window icon sizes" "16x16 32x32 64x64" \
+  local sizes="16x16 32x32 64x64"
+  # Wine hands the window manager the small and the large Windows icon.
+  [ "$REALISATION" == win32 ] && sizes="16x16 32x32"
+  check "window icon sizes" "$sizes" \
     "$(xprop -id "$WID" -notype _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ' | sed 's/ $//')"
   press_by_mouse
   read_box

@@ -3,12 +3,15 @@
 #include <QPixmap>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "QtAccessible.h"
 #include "QtColor.h"
+#include "QtDisplayCheck.h"
 #include "QtNative.h"
 #include "ui/AccessibleName.h"
 #include "ui/Application.h"
@@ -48,6 +51,10 @@ void SetWindowIcon() {
 TApplication::TNative::TNative(int& argc, char** argv) : FQt(std::make_unique<QtApplication>(argc, argv)) {}
 
 TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const std::string& title) {
+  if (const auto reason = UnopenableDisplay(argc, argv)) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), reason->c_str());
+    std::exit(1);
+  }
   auto* native = new TNative(argc, argv);
   QCoreApplication::setApplicationName(QString::fromStdString(title));
   QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -2,6 +2,8 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 
 #include "QtAccessible.h"
 #include "QtColor.h"
@@ -14,6 +16,15 @@ namespace ui {
 
 namespace {
 
+constexpr int kStandInStretch = 88;
+
+// A stand-in face (see TApplication) is wider than the small bitmap face the layouts were made
+// for; narrowed to its widths, a line such as a GUID stays within its box.
+QFont WithStandInWidths(QFont font) {
+  if (QFontInfo(font).family() != font.family()) font.setStretch(kStandInStretch);
+  return font;
+}
+
 class QtForm final : public QWidget {
  public:
   explicit QtForm(TForm* owner) : QWidget(nullptr), FOwner(owner) {}
@@ -24,8 +35,24 @@ class QtForm final : public QWidget {
     if (TApplication::Instance().MainForm() == FOwner) QCoreApplication::exit(0);
   }
 
+  // Which face stands in is asked when the window is first exposed, before its first paint:
+  // asking loads the whole font database, which would otherwise delay the window's map.
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    if (!FStandInChosen && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose && watched == windowHandle() && !FStandInChosen) {
+      FStandInChosen = true;
+      watched->removeEventFilter(this);
+      setFont(WithStandInWidths(font()));
+    }
+    return QWidget::eventFilter(watched, e);
+  }
+
  private:
   TForm* FOwner;
+  bool FStandInChosen = false;
 };
 
 Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons) {
@@ -39,16 +66,12 @@ Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons) {
   return flags;
 }
 
-constexpr int kStandInStretch = 88;
-
+// Without the stand-in's narrowing, which the window adds once it is shown.
 QFont ToQFont(const TFont& font) {
   // Height < 0 is the character height in pixels; Qt's pixel size is that height.
   QFont result(QString::fromStdString(font.Name));
   result.setStyleHint(QFont::SansSerif);
   result.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
-  // A stand-in face (see TApplication) is wider than the small bitmap face the layouts were
-  // made for; narrowed to its widths, a line such as a GUID stays within its box.
-  if (QFontInfo(result).family() != result.family()) result.setStretch(kStandInStretch);
   return result;
 }
 

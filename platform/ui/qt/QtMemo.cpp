@@ -1,9 +1,12 @@
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "QtMemoEdit.h"
+#include "QtMemoLayout.h"
 #include "QtNative.h"
 #include "ui/Memo.h"
 
@@ -13,6 +16,9 @@ namespace {
 
 QPlainTextEdit* NewEdit(QWidget* parent) {
   auto* edit = new QtMemoEdit(parent);
+  auto* doc = new QTextDocument(edit);
+  doc->setDocumentLayout(new QtMemoLayout(doc));
+  edit->setDocument(doc);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -24,6 +30,25 @@ QPlainTextEdit* NewEdit(QWidget* parent) {
 }
 
 QPlainTextEdit& EditOf(TMemo& memo) { return static_cast<QPlainTextEdit&>(WidgetOf(memo)); }
+
+// The box's scroll range, as Qt's plain text box sets it after a change of the document's size,
+// whose own way visits every row of the first line in view, however many.
+void FitScrollRange(QPlainTextEdit& edit, const QtMemoLayout& layout) {
+  const QTextDocument& doc = *layout.document();
+  int rows = 0;
+  int last = 0;
+  if (!edit.centerOnScroll() && edit.isVisible()) {
+    rows = layout.RowsShownAtEnd(edit.viewport()->rect().height() - doc.documentMargin() - 1);
+    last = std::max(0, doc.lineCount() - rows);
+  } else {
+    const int spacing = edit.fontMetrics().lineSpacing();
+    rows = spacing != 0 ? edit.viewport()->height() / spacing : 0;
+    last = std::max(0, doc.lineCount() - 1);
+  }
+  QScrollBar& bar = *edit.verticalScrollBar();
+  bar.setRange(0, last);
+  bar.setPageStep(rows);
+}
 
 // An empty last block is the place after a final line break (or the whole of an empty box):
 // it is not a line of its own.
@@ -51,14 +76,28 @@ bool TStrings::NativeEndsOpen() const { return EndsOpen(*EditOf(FMemo).document(
 void TStrings::NativeAppend(std::string_view insertion) {
   QPlainTextEdit& edit = EditOf(FMemo);
   QTextDocument& doc = *edit.document();
+  const QTextCursor caret = edit.textCursor();
+  // A caret at the end follows text inserted there, so it need not be set again; that spares
+  // the caret's repaint and the scroll that setting it brings, on every one of the program's
+  // appends in a row.
+  const bool caretFollows = !caret.hasSelection() && caret.atEnd();
+  // Placed at the end directly: a cursor that starts in the first line and moves to the end asks
+  // that line's layout, which for a long pasted line costs as much as the line is long.
   QTextCursor cursor(&doc);
-  cursor.movePosition(QTextCursor::End);
+  cursor.setPosition(doc.characterCount() - 1);
   // Appends are the program's output, not edits to undo; keeping them would also make the
   // undo history grow with every line.
   doc.setUndoRedoEnabled(false);
-  cursor.insertText(QString::fromUtf8(insertion.data(), static_cast<qsizetype>(insertion.size())));
+  auto& layout = static_cast<QtMemoLayout&>(*doc.documentLayout());
+  layout.Append(cursor, QString::fromUtf8(insertion.data(), static_cast<qsizetype>(insertion.size())));
   doc.setUndoRedoEnabled(true);
-  edit.setTextCursor(cursor);
+  FitScrollRange(edit, layout);
+  if (caretFollows) {
+    QScrollBar& bar = *edit.verticalScrollBar();
+    bar.setValue(bar.maximum());
+  } else {
+    edit.setTextCursor(cursor);
+  }
 }
 
 }  // namespace ui

@@ -197,26 +197,6 @@ TWindowFacts FactsOf(const TForm& form) {
   return facts;
 }
 
-std::vector<std::string> TabOrder(TForm& form) {
-  // Real Tab presses from the control that has the focus, until the focus comes back to it.
-  std::vector<std::string> names;
-  const std::string first = FocusedName(form);
-  if (first.empty()) return names;
-  names.push_back(first);
-  for (std::size_t i = 0; i < form.Controls().size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    const std::string now = FocusedName(form);
-    if (now == first || now.empty()) break;
-    names.push_back(now);
-  }
-  return names;
-}
-
-std::string FocusedName(const TForm& form) {
-  const TControl* control = form.ActiveControl();
-  return control != nullptr ? control->Name() : std::string();
-}
-
 std::string ShownCaption(const TButton& button) {
   return static_cast<QAbstractButton*>(&WidgetOf(button))->text().toStdString();
 }

@@ -1,0 +1,76 @@
+// A press after the user pasted 10 MB into the box: one line of it, or the same text in many
+// lines. The first append after the paste and the ones after it are timed apart, each with the
+// layout and painting it causes.
+#include <QPlainTextEdit>
+#include <QString>
+
+#include "../MemoBenchForm.h"
+#include "ui/qt/QtNative.h"
+
+namespace {
+
+constexpr qsizetype kPasteSize = 10 * 1024 * 1024;
+
+QString PastedText(bool oneLine) {
+  QString text;
+  text.reserve(kPasteSize);
+  // Words of 8 letters; in the many-lines text every tenth word ends a line.
+  for (qsizetype word = 0; text.size() < kPasteSize; ++word)
+    text += (!oneLine && word % 10 == 9) ? QStringLiteral("abcdefgh\n") : QStringLiteral("abcdefgh ");
+  text.chop(1);
+  return text;
+}
+
+// A box with the text pasted at the caret, as Ctrl+V puts it, all painted.
+bench::TMemoBenchForm& PastedBox(const QString& text) {
+  bench::TMemoBenchForm* form = nullptr;
+  ui::TApplication::Instance().CreateForm(form);
+  form->Show();
+  // A copy of its own, as a paste from the clipboard brings: a text that shares its buffer, with
+  // room to spare, with the document's makes Qt 6.4 take minutes over a text of many lines.
+  static_cast<QPlainTextEdit&>(ui::WidgetOf(*form->Memo1))
+      .insertPlainText(QString(text.constData(), text.size()));
+  ui::testing::ProcessEvents();
+  return *form;
+}
+
+void Press(ui::TMemo& memo) {
+  memo.Lines().Add(bench::kGuidLine);
+  ui::testing::ProcessEvents();
+}
+
+void BM_FirstPressAfterPaste(benchmark::State& state) {
+  const QString text = PastedText(state.range(0) == 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::TMemoBenchForm& form = PastedBox(text);
+    state.ResumeTiming();
+    Press(*form.Memo1);
+    state.PauseTiming();
+    ui::TApplication::Instance().DestroyForms();
+    state.ResumeTiming();
+  }
+}
+
+void BM_LaterPressAfterPaste(benchmark::State& state) {
+  bench::TMemoBenchForm& form = PastedBox(PastedText(state.range(0) == 1));
+  Press(*form.Memo1);
+  for (auto _ : state) Press(*form.Memo1);
+  ui::TApplication::Instance().DestroyForms();
+}
+
+// Argument: 1 for one pasted line, 0 for the same text in lines of ten words.
+BENCHMARK(BM_FirstPressAfterPaste)
+    ->ArgName("oneLine")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterPressAfterPaste)
+    ->ArgName("oneLine")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,289 @@
+#!/usr/bin/env bash
+# The Windows executables under Wine beside the same programs on Qt, in one run on one Xvfb:
+#
+#   1. Start-up and peak memory. Each program is started RUNS times on Qt (the Linux binary) and
+#      as .exe under Wine with a warm wineserver (its own, started first with Wine's services,
+#      and kept running), after one start of each that is not counted; and COLD times under Wine
+#      with no wineserver running (the files are in the page cache either way). startup_probe
+#      times each start from just before exec to the window's map and to its first complete
+#      picture, read from the X server (see bench/windows/StartupProbe.cpp), and reads the
+#      process's VmHWM. Under Wine that process is the .exe's own (wine64's preloader execs into
+#      it); the wineserver and Wine's services in the prefix are reported on their own lines.
+#   2. Costs at the sizes the Linux benchmarks use: one memo append at 10, 10,000 and 100,000
+#      lines, and Pellit's paint walk per shape at 10, 1,000 and 100,000 shapes: the Google
+#      Benchmark programs of the Linux build beside memo_append_ratio.exe and
+#      pellit_paint_walk_ratio.exe under Wine.
+#
+# Usage: bench/windows/compare.sh [--runs N] [--cold N] [--startup-only | --costs-only]
+# Needs the default preset's build (programs, benchmarks, startup_probe) and the windows preset's.
+# Environment: LINUX_BUILD, WINDOWS_BUILD (default build/default and build/windows).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+linux=$(realpath -m "${LINUX_BUILD:-$root/build/default}")
+windows=$(realpath -m "${WINDOWS_BUILD:-$root/build/windows}")
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+runs=10
+cold=3
+startup=1
+costs=1
+# How long after the map the window is watched; its picture then is the settled one.
+settle_ms=1000
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --cold) cold=$2; shift 2 ;;
+    --startup-only) costs=0; shift ;;
+    --costs-only) startup=0; shift ;;
+    *) echo "usage: $0 [--runs N] [--cold N] [--startup-only | --costs-only]" >&2; exit 2 ;;
+  esac
+done
+
+programs=(Tavrel Mossick Pellit)
+declare -A title=([Tavrel]="GUID Generator" [Mossick]="Interface Demo" [Pellit]="Graphics Demo")
+
+probe=$linux/bench/windows/startup_probe
+needed=("$probe" "$linux/bench/ui/memo_append_bench" "$linux/bench/pellit/pellit_walk_bench"
+        "$windows/bench/ui/win32/memo_append_ratio.exe" "$windows/bench/pellit/win32/pellit_paint_walk_ratio.exe")
+for p in "${programs[@]}"; do needed+=("$linux/$p/$p" "$windows/$p/$p.exe"); done
+for f in "${needed[@]}"; do
+  if [ ! -x "$f" ] && [ ! -f "$f" ]; then
+    echo "missing $f: build both presets first:" >&2
+    echo "  cmake --preset default && cmake --build --preset default" >&2
+    echo "  cmake --preset windows && cmake --build --preset windows" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bench-windows.XXXXXX")
+xvfb_pid=
+server_pid=
+stop_wineserver() {
+  WINEPREFIX=$work/prefix "$wineserver" -k 2>/dev/null || true
+  if [ -n "$server_pid" ]; then
+    wait "$server_pid" 2>/dev/null || true
+    server_pid=
+  fi
+  # A server that the programs started by themselves (the cold starts) ends on its own.
+  WINEPREFIX=$work/prefix "$wineserver" -w 2>/dev/null || true
+}
+cleanup() {
+  [ -d "$work/prefix" ] && stop_wineserver
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+log() { printf '[bench] %s\n' "$*" >&2; }
+
+# The X server, as wine-window-run and the end-to-end tests start it, with no window manager.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix -noreset \
+  3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 300); do
+  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q '^[0-9]' "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+# The number comes before the server is ready: a program connecting at once may be refused.
+for _ in $(seq 300); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# A private copy of the build's prefix; without a window manager Wine manages its own windows.
+"$root/cmake/wine-run" "$windows/wine" --prepare
+cp -a "$windows/wine" "$work/prefix"
+printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$work/prefix/user.reg"
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+results=$work/results
+: >"$results"
+
+# probe_run SIDE PROGRAM COMMAND...: one timed start, appended to the results.
+probe_run() {
+  local side=$1 program=$2
+  shift 2
+  local line
+  line=$("$probe" "${title[$program]}" "$settle_ms" "$@" 2>>"$work/programs.log") ||
+    { echo "startup_probe failed for $program ($side); see its output:" >&2; tail -n 20 "$work/programs.log" >&2; exit 1; }
+  echo "startup $side $program $line" >>"$results"
+}
+
+# A wineserver of our own that stays until stopped, with Wine's services started on our display.
+start_wineserver() {
+  "$wineserver" -f -p </dev/null >/dev/null 2>&1 &
+  server_pid=$!
+  # Wine would start a server of its own if it came before ours has its socket.
+  for _ in $(seq 200); do
+    [ -n "$(find "/proc/$server_pid/fd" -lname 'socket:*' 2>/dev/null)" ] && break
+    sleep 0.05
+  done
+  "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+# Peak memory of the wineserver and the sum over Wine's service processes in our prefix.
+record_wine_memory() {
+  local program=$1
+  python3 - "$server_pid" "$WINEPREFIX" "$program" >>"$results" <<'PY'
+import os, sys
+server, prefix, program = int(sys.argv[1]), sys.argv[2].encode(), sys.argv[3]
+def hwm(pid):
+    for line in open(f"/proc/{pid}/status"):
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1])
+    return 0
+services, count = 0, 0
+for entry in os.listdir("/proc"):
+    if not entry.isdigit() or int(entry) == server:
+        continue
+    try:
+        # Wine's own processes of this prefix; this script and its tools carry the variable too.
+        if not os.readlink(f"/proc/{entry}/exe").startswith("/usr/lib/wine/"):
+            continue
+        if b"\0WINEPREFIX=" + prefix + b"\0" in b"\0" + open(f"/proc/{entry}/environ", "rb").read() + b"\0":
+            services += hwm(entry)
+            count += 1
+    except OSError:
+        pass
+print(f"winememory {program} server_kib={hwm(server)} services_kib={services} services={count}")
+PY
+}
+
+if [ "$startup" = 1 ]; then
+  for p in "${programs[@]}"; do
+    log "Qt: $p, 1 + $runs starts"
+    "$probe" "${title[$p]}" "$settle_ms" "$linux/$p/$p" >/dev/null 2>>"$work/programs.log"
+    for _ in $(seq "$runs"); do probe_run qt "$p" "$linux/$p/$p"; done
+  done
+  for p in "${programs[@]}"; do
+    log "Wine, no wineserver running: $p, $cold starts"
+    for _ in $(seq "$cold"); do
+      stop_wineserver
+      probe_run winecold "$p" "$wine" "$windows/$p/$p.exe"
+    done
+  done
+  stop_wineserver
+  for p in "${programs[@]}"; do
+    log "Wine, warm wineserver: $p, 1 + $runs starts"
+    start_wineserver
+    "$probe" "${title[$p]}" "$settle_ms" "$wine" "$windows/$p/$p.exe" >/dev/null 2>>"$work/programs.log"
+    for _ in $(seq "$runs"); do probe_run wine "$p" "$wine" "$windows/$p/$p.exe"; done
+    record_wine_memory "$p"
+    stop_wineserver
+  done
+fi
+
+if [ "$costs" = 1 ]; then
+  log "Linux: memo append (offscreen, as the Linux benchmark runs, and on this Xvfb)"
+  "$linux/bench/ui/memo_append_bench" --benchmark_format=json >"$work/memo-offscreen.json" 2>>"$work/programs.log"
+  QT_QPA_PLATFORM=xcb "$linux/bench/ui/memo_append_bench" --benchmark_format=json \
+    >"$work/memo-xcb.json" 2>>"$work/programs.log"
+  log "Linux: paint walk"
+  "$linux/bench/pellit/pellit_walk_bench" --benchmark_filter=BM_PaintWalk --benchmark_format=json \
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true >"$work/walk.json" 2>>"$work/programs.log"
+  start_wineserver
+  log "Wine: paint walk"
+  "$wine" "$windows/bench/pellit/win32/pellit_paint_walk_ratio.exe" >"$work/walk-wine.txt" 2>>"$work/programs.log"
+  log "Wine: memo append (about two minutes: Wine's EDIT slows down as it fills)"
+  "$wine" "$windows/bench/ui/win32/memo_append_ratio.exe" >"$work/memo-wine.txt" 2>>"$work/programs.log"
+  stop_wineserver
+fi
+
+python3 - "$work" "$runs" "$cold" "$startup" "$costs" <<'PY'
+import json, os, statistics, sys
+work, runs, cold, startup, costs = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1", sys.argv[5] == "1"
+programs = ["Tavrel", "Mossick", "Pellit"]
+
+def fields(words):
+    return {k: float(v) for k, v in (w.split("=") for w in words)}
+
+if startup:
+    starts, winemem = {}, {}
+    for line in open(os.path.join(work, "results")):
+        words = line.split()
+        if words[0] == "startup":
+            starts.setdefault((words[1], words[2]), []).append(fields(words[3:]))
+        elif words[0] == "winememory":
+            winemem[words[1]] = fields(words[2:])
+
+    def spread(side, program, key):
+        values = [r[key] for r in starts.get((side, program), [])]
+        return statistics.median(values), min(values), max(values)
+
+    def cell(side, program, key):
+        m, lo, hi = spread(side, program, key)
+        return f"{m:7.0f} [{lo:.0f}-{hi:.0f}]"
+
+    print(f"Start-up, ms from exec (median [min-max]; Qt and warm Wine over {runs} starts, cold Wine over {cold})")
+    print(f"{'program':<9}{'to':<7}{'Qt':>18}{'Wine warm':>18}{'Wine/Qt':>9}{'Wine cold':>20}")
+    for p in programs:
+        for key, label in (("paint_ms", "paint"), ("map_ms", "map")):
+            q, w = spread("qt", p, key)[0], spread("wine", p, key)[0]
+            print(f"{p if key == 'paint_ms' else '':<9}{label:<7}{cell('qt', p, key):>18}{cell('wine', p, key):>18}"
+                  f"{w / q:>9.2f}{cell('winecold', p, key):>20}")
+    res = [r["resolution_ms"] for r in sum(starts.values(), [])]
+    print(f"(paint: the first look at the window that shows its settled picture; looks came every "
+          f"{statistics.median(res):.1f} ms in the median, {max(res):.1f} ms at most)")
+    failed = [f"{side} {p}: {int(r['exit'])}" for (side, p), rs in starts.items() for r in rs if r["exit"] != 0]
+    if failed:
+        print("non-zero exits after the close request: " + ", ".join(failed))
+    print()
+    print("Peak memory, MiB (VmHWM; median over the starts above)")
+    print(f"{'program':<9}{'Qt':>8}{'Wine .exe':>11}{'Wine/Qt':>9}{'wineserver':>12}{'Wine services':>24}")
+    for p in programs:
+        q, w = spread("qt", p, "hwm_kib")[0] / 1024, spread("wine", p, "hwm_kib")[0] / 1024
+        m = winemem.get(p, {})
+        services = f"{m.get('services_kib', 0) / 1024:.1f} in {int(m.get('services', 0))} processes"
+        print(f"{p:<9}{q:>8.1f}{w:>11.1f}{w / q:>9.2f}{m.get('server_kib', 0) / 1024:>12.1f}{services:>24}")
+    print("(wineserver and services: after that program's warm starts, each program with a fresh server;"
+          " the services' figure is the sum of their own peaks)")
+    print()
+
+if costs:
+    def google(name, per):
+        runs = json.load(open(os.path.join(work, name)))["benchmarks"]
+        out = {}
+        for r in runs:
+            if r.get("run_type") == "aggregate" and r.get("aggregate_name") != "median":
+                continue
+            size = int(r["run_name"].split("/")[1])
+            scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[r["time_unit"]]
+            out[size] = r["real_time"] * scale / (size if per else 1)
+        return out
+
+    def table(name):
+        rows = {}
+        for line in open(os.path.join(work, name)).read().splitlines()[1:]:
+            words = line.split()
+            rows[int(words[0])] = [float(w) for w in words[1:]]
+        return rows
+
+    qt_off, qt_xcb, ours = google("memo-offscreen.json", False), google("memo-xcb.json", False), table("memo-wine.txt")
+    print("Memo append, us per append, 2,000 appends each with the paint that follows (ratio to 10 lines)")
+    def c(v, base):
+        return f"{v:8.1f} ({v / base:4.2f})"
+    print(f"{'lines':>8}{'Qt offscreen':>18}{'Qt on Xvfb':>18}{'Win32 (Wine)':>18}{'bare EDIT':>18}"
+          f"{'EDIT, no paint':>18}{'Win32/Qt Xvfb':>15}")
+    for n in sorted(ours):
+        row = ours[n]
+        print(f"{n:>8}{c(qt_off[n], qt_off[10]):>18}{c(qt_xcb[n], qt_xcb[10]):>18}{c(row[0], ours[10][0]):>18}"
+              f"{c(row[2], ours[10][2]):>18}{c(row[5], ours[10][5]):>18}{row[0] / qt_xcb[n]:>15.2f}")
+    print("(bare EDIT: the same box's EDIT control given the line by its own EM_SETSEL and EM_REPLACESEL;"
+          " no paint: the same without the events and paint between appends)")
+    print()
+    qt_walk, wine_walk = google("walk.json", True), table("walk-wine.txt")
+    print("Paint walk, ns per shape, wall clock (ratio to 10 shapes; median of 3 runs each)")
+    print(f"{'shapes':>8}{'Qt (Linux)':>18}{'Win32 (Wine)':>18}{'Win32/Qt':>10}")
+    for n in sorted(wine_walk):
+        q, w = qt_walk[n] * 1000, wine_walk[n][0]
+        print(f"{n:>8}{c(q, qt_walk[10] * 1000):>18}{c(w, wine_walk[10][0]):>18}{w / q:>10.2f}")
+PY

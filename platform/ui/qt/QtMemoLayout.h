@@ -1,0 +1,60 @@
+#pragma once
+
+// Inside the window library's Qt realisation only: the memo's document layout.
+
+#include <QPlainTextDocumentLayout>
+#include <QRectF>
+#include <QString>
+#include <QTextCursor>
+#include <array>
+#include <vector>
+
+namespace ui {
+
+// Qt's layout for plain text, told exactly which lines an append at the end changed, and
+// keeping what it measured of long lines. Left to itself it takes an append to start in the
+// line before the insertion and to end short of the last line: it then lays out the user's last
+// line again, all of it however long (a pasted 10 MB line takes seconds), and repaints all it
+// shows. And, while a long line is in view, every append has it measure the line's bounds and
+// the box's scroll range by visiting each row the line wraps to, and shape all of its text again
+// to draw any part of it.
+class QtMemoLayout final : public QPlainTextDocumentLayout {
+ public:
+  using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+  // Inserts `text` at `cursor`, which stands at the end of the document. The box is not told
+  // that the document's size changed: the caller sets its scroll range (RowsShownAtEnd).
+  void Append(QTextCursor& cursor, const QString& text);
+
+  // How many rows a box whose text area is `height` high shows when scrolled to the end,
+  // counted as Qt's plain text box counts them for its scroll range.
+  int RowsShownAtEnd(qreal height) const;
+
+  QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+ protected:
+  void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+ private:
+  // What was measured of one laid-out line of many rows, with what shows that its layout is
+  // still the one measured.
+  struct TKnownLine {
+    const QTextLayout* Layout = nullptr;
+    int Rows = 0;
+    qreal Width = 0;
+    qreal Bottom = 0;
+    QRectF Bounds;  // without the document's bottom margin, which only the last line's hold
+    // The heights of its rows from the second on, added up: RowsFrom[k] is rows 1..k.
+    std::vector<qreal> RowsFrom;
+  };
+  static constexpr int kKnownFromRows = 64;
+
+  TKnownLine& Known(const QTextBlock& block) const;
+
+  bool FAppending = false;
+  int FBlocksBefore = 0;
+  mutable std::array<TKnownLine, 4> FKnown{};
+  mutable std::size_t FNextKnown = 0;
+};
+
+}  // namespace ui
