@@ -4,7 +4,8 @@
 # ICON file's images, as the first icon group; the version information names the project's
 # version, the file's own name and the window's caption (read from the form's properties in
 # MAINFORM.cpp, so that a renamed window cannot keep an old description); the manifest is
-# well-formed and asks for no elevation.
+# well-formed, asks for no elevation and declares that the program scales itself to each
+# monitor's density.
 set -uo pipefail
 windres=${1:?usage: check-windows-resources.sh WINDRES PROGRAM.exe ICON.ico VERSION MAINFORM.cpp}
 exe=${2:?} ico=${3:?} version=${4:?} form=${5:?}
@@ -74,8 +75,16 @@ import sys, xml.etree.ElementTree as tree
 root = tree.parse(sys.argv[1]).getroot()
 level = root.find(".//{urn:schemas-microsoft-com:asm.v3}requestedExecutionLevel")
 print(level.get("level") if level is not None else "none")
+settings = "{urn:schemas-microsoft-com:asm.v3}windowsSettings/"
+for name in ("{http://schemas.microsoft.com/SMI/2016/WindowsSettings}dpiAwareness",
+             "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}dpiAware"):
+    value = root.find(".//" + settings + name)
+    print(value.text.strip() if value is not None and value.text else "none")
 PY
-check "the manifest parses and asks for the invoker's rights" asInvoker "$(tail -n 1 "$work/manifest.txt")"
+check "the manifest parses and asks for the invoker's rights" asInvoker "$(sed -n 1p "$work/manifest.txt")"
+# Windows 10 reads the first, older systems the second: per monitor where they have it.
+check "the manifest declares per-monitor density awareness, version 2 first" \
+  "PerMonitorV2, PerMonitor|true/pm" "$(sed -n 2p "$work/manifest.txt")|$(sed -n 3p "$work/manifest.txt")"
 
 echo "$((checked - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

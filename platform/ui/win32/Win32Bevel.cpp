@@ -1,3 +1,4 @@
+#include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "ui/Bevel.h"
 
@@ -15,9 +16,15 @@ void PaintBevel(HWND window, HDC dc) {
   const HBRUSH face = CreateSolidBrush(ToColorRef(bevel->Parent().Properties().Color));
   FillRect(dc, &client, face);
   DeleteObject(face);
-  for (const TBevelEdge& edge : BevelEdges(client.right, client.bottom, bevel->Style)) {
+  // The frame's edges are the layout's pixels, scaled as the form scales its controls: where
+  // they lie on the form, so that they meet the bevel's own edges on the screen.
+  const TForm::TNative& form = bevel->Parent().Native();
+  const TBounds at = bevel->BoundsRect();
+  const RECT origin = form.Scaled(at);
+  for (const TBevelEdge& edge : BevelEdges(at.Width, at.Height, bevel->Style)) {
     const TBounds& a = edge.Area;
-    const RECT r{a.Left, a.Top, a.Left + a.Width, a.Top + a.Height};
+    RECT r = form.Scaled({at.Left + a.Left, at.Top + a.Top, a.Width, a.Height});
+    OffsetRect(&r, -origin.left, -origin.top);
     const HBRUSH brush = CreateSolidBrush(ToColorRef(edge.Color));
     FillRect(dc, &r, brush);
     DeleteObject(brush);
@@ -43,6 +50,10 @@ LRESULT CALLBACK BevelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return LRESULT{0};
       });
     case WM_NCHITTEST: return HTTRANSPARENT;  // a frame only: clicks go to the window beneath
+    case WM_GETOBJECT:
+      if (const LRESULT answer = Guarded([&] { return AnswerAccessibleObject(window, wParam, lParam); }))
+        return answer;
+      return DefWindowProcW(window, message, wParam, lParam);
     default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }

@@ -1,3 +1,4 @@
+#include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "ui/Button.h"
@@ -10,6 +11,8 @@ TButton::TButton(TForm& parent, std::string name, const TBounds& bounds, const s
     : TControl(parent, std::move(name),
                std::make_unique<TNative>(NewChildWindow(parent, L"BUTTON", WideText(caption), BS_PUSHBUTTON)),
                bounds),
-      FCaption(caption) {}
+      FCaption(caption) {
+  AnswerAccessibleObjectsOf(WindowOf(*this));
+}
 
 }  // namespace ui

@@ -36,20 +36,22 @@ TControl::TControl(TForm& parent, std::string name, std::unique_ptr<TNative> nat
   const HWND window = FNative->Window();
   BindControlWindow(window, *this);
   SetWindowLongPtrW(window, GWLP_ID, parent.Native().NextControlId());
-  SetWindowPos(window, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(parent.Native().Font()), FALSE);
+  FNative->Place(parent.Native(), bounds);
 }
 
 TControl::~TControl() = default;
 
-TBounds TControl::BoundsRect() const {
-  const HWND window = FNative->Window();
-  RECT r{};
-  GetWindowRect(window, &r);
-  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+void TControl::TNative::Place(const TForm::TNative& form, const TBounds& bounds) {
+  FBounds = bounds;
+  const RECT r = form.Scaled(bounds);
+  SetWindowPos(FWindow, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), TRUE);
 }
+
+// In the layout's pixels whatever the window's density, so that a program's arithmetic on its
+// controls' places holds on any screen.
+TBounds TControl::BoundsRect() const { return FNative->Bounds(); }
 
 bool TControl::Focused() const { return GetFocus() == FNative->Window(); }
 

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <utility>
 
+#include "Win32Accessible.h"
+#include "Win32Font.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "runtime/Exceptions.h"
@@ -48,12 +51,6 @@ TFrameStyle FrameFor(TBorderStyle border, TBorderIcons icons) {
   return {style, exStyle};
 }
 
-HFONT FontFor(const TFont& font) {
-  return CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     WideText(font.Name).c_str());
-}
-
 // The program's icon at `side` pixels: the registered image of that width, else the smallest
 // wider one, scaled by the system; nil when the program has none.
 HICON IconOfSide(int side) {
@@ -88,12 +85,8 @@ TForm::TNative::TNative(TForm& owner) : FOwner(owner) {
   if (FWindow == nullptr) throw runtime::Exception("Error creating window");
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));
-  FSmallIcon = IconOfSide(GetSystemMetrics(SM_CXSMICON));
-  FLargeIcon = IconOfSide(GetSystemMetrics(SM_CXICON));
-  if (FSmallIcon != nullptr)
-    SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon));
-  if (FLargeIcon != nullptr)
-    SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FLargeIcon));
+  FDpi = DpiOfWindow(FWindow);
+  SetIcons();
 }
 
 TForm::TNative::~TNative() {
@@ -105,12 +98,63 @@ TForm::TNative::~TNative() {
   if (FLargeIcon != nullptr) DestroyIcon(FLargeIcon);
 }
 
-void TForm::TNative::SetLook(HFONT font, COLORREF color) {
-  if (FFont != nullptr) DeleteObject(FFont);
+int TForm::TNative::Scaled(int length) const {
+  const std::int32_t layoutDpi = FOwner.Properties().PixelsPerInch;
+  return ScaleToDpi(length, FDpi, layoutDpi > 0 ? static_cast<UINT>(layoutDpi) : kLayoutDpi);
+}
+
+RECT TForm::TNative::Scaled(const TBounds& bounds) const {
+  return {Scaled(bounds.Left), Scaled(bounds.Top), Scaled(bounds.Left + bounds.Width),
+          Scaled(bounds.Top + bounds.Height)};
+}
+
+void TForm::TNative::FitLayout(const RECT* suggested) {
+  const TFormProperties& properties = FOwner.Properties();
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(FWindow, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(FWindow, GWL_EXSTYLE));
+  // The client area is exactly the layout's, scaled; the system's suggestion gives only the place.
+  const int width = Scaled(properties.ClientWidth);
+  const int height = Scaled(properties.ClientHeight);
+  const SIZE outer = FrameSizeFor(width, height, style, exStyle, FDpi);
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+  if (suggested == nullptr) flags |= SWP_NOMOVE;
+  SetWindowPos(FWindow, nullptr, suggested != nullptr ? suggested->left : 0,
+               suggested != nullptr ? suggested->top : 0, outer.cx, outer.cy, flags);
+  // A frame that is not the one computed for the density (Wine draws its own at the screen's)
+  // would take its difference from the client area: the window grows or shrinks by it.
+  RECT client{};
+  GetClientRect(FWindow, &client);
+  if (client.right != width || client.bottom != height) {
+    RECT now{};
+    GetWindowRect(FWindow, &now);
+    SetWindowPos(FWindow, nullptr, 0, 0, now.right - now.left + width - client.right,
+                 now.bottom - now.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   if (FBackground != nullptr) DeleteObject(FBackground);
-  FFont = font;
-  FBackground = CreateSolidBrush(color);
+  FBackground = CreateSolidBrush(ToColorRef(properties.Color));
+  SetFont(FontOfHeight(properties.Font, Scaled(properties.Font.Height)));
+  for (const auto& control : FOwner.Controls()) control->Native().Place(*this, control->BoundsRect());
+  SetIcons();
+  InvalidateRect(FWindow, nullptr, TRUE);
+}
+
+void TForm::TNative::SetFont(HFONT font) {
+  // The controls still draw with the old font until they have the new one.
+  const HFONT old = std::exchange(FFont, font);
   SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
+  if (old != nullptr) DeleteObject(old);
+}
+
+void TForm::TNative::SetIcons() {
+  // Made for the density, so the caption and the task switcher show no blurred enlargement.
+  const HICON smallIcon = IconOfSide(SystemMetricFor(SM_CXSMICON, FDpi));
+  const HICON largeIcon = IconOfSide(SystemMetricFor(SM_CXICON, FDpi));
+  SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+  SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
+  if (FSmallIcon != nullptr) DestroyIcon(FSmallIcon);
+  if (FLargeIcon != nullptr) DestroyIcon(FLargeIcon);
+  FSmallIcon = smallIcon;
+  FLargeIcon = largeIcon;
 }
 
 HWND TForm::TNative::FocusTarget() const {
@@ -134,6 +178,9 @@ LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;
     }
     case WM_GETFONT: return reinterpret_cast<LRESULT>(FFont);
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerAccessibleObject(FWindow, wParam, lParam)) return answer;
+      return DefWindowProcW(FWindow, message, wParam, lParam);
     case WM_COMMAND: {
       // A button's click; the dialog keys' IDOK and IDCANCEL name no control of ours.
       if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
@@ -165,6 +212,11 @@ LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (const HWND target = FocusTarget(); target != nullptr) SetFocus(target);
       return 0;
+    case WM_DPICHANGED:
+      // Moved to a monitor of another density, or the density changed: the layout follows.
+      FDpi = HIWORD(wParam);
+      FitLayout(reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_CLOSE:
       ShowWindow(FWindow, SW_HIDE);
       if (TApplication::Instance().MainForm() == &FOwner) PostQuitMessage(0);
@@ -187,11 +239,7 @@ void TForm::Apply(const TFormProperties& properties) {
   SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(frame.Style));
   SetWindowLongPtrW(window, GWL_EXSTYLE, static_cast<LONG_PTR>(frame.ExStyle));
   SetWindowTextW(window, WideText(properties.Caption).c_str());
-  RECT outer{0, 0, properties.ClientWidth, properties.ClientHeight};
-  AdjustWindowRectEx(&outer, frame.Style, FALSE, frame.ExStyle);
-  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  FNative->SetLook(FontFor(properties.Font), ToColorRef(properties.Color));
+  FNative->FitLayout();
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "ui/Memo.h"
@@ -48,6 +49,9 @@ LRESULT HandleMemo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_PASTE: PasteWithControlBreaks(window); return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerAccessibleObject(window, wParam, lParam)) return answer;
+      break;
     default: break;
   }
   return CallWindowProcW(editProc, window, message, wParam, lParam);

@@ -12,6 +12,7 @@
 #include "ui/Application.h"
 #include "ui/Canvas.h"
 #include "ui/Control.h"
+#include "Win32Dpi.h"
 #include "ui/Form.h"
 #include "winapi/WinApi.h"
 
@@ -46,8 +47,17 @@ class TForm::TNative {
   HFONT Font() const { return FFont; }
   TForm& Owner() const { return FOwner; }
 
-  // Made by Apply from the layout's properties.
-  void SetLook(HFONT font, COLORREF color);
+  // The window's dots per inch, which its layout is scaled to.
+  UINT Dpi() const { return FDpi; }
+  // A length of the layout in the window's pixels.
+  int Scaled(int length) const;
+  // A rectangle of the layout in the window's pixels. Its edges are scaled, not its size, so
+  // that controls which touch in the layout still touch.
+  RECT Scaled(const TBounds& bounds) const;
+
+  // The window's size, font, colour and controls as the layout's properties give them, at the
+  // window's density; with `suggested`, at that place (the system's, for a new density).
+  void FitLayout(const RECT* suggested = nullptr);
   // The control to focus when the window becomes active: the last one focused, else the first
   // tab stop.
   HWND FocusTarget() const;
@@ -59,9 +69,12 @@ class TForm::TNative {
  private:
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void SetFont(HFONT font);
+  void SetIcons();
 
   TForm& FOwner;
   HWND FWindow = nullptr;
+  UINT FDpi = kLayoutDpi;
   HFONT FFont = nullptr;
   HBRUSH FBackground = nullptr;
   HICON FSmallIcon = nullptr;  // the program's icon, when it has one
@@ -71,7 +84,7 @@ class TForm::TNative {
   int FNextId = 100;
 };
 
-// A control's window, destroyed with it.
+// A control's window, destroyed with it, and the control's place in the layout's pixels.
 class TControl::TNative {
  public:
   explicit TNative(HWND window) : FWindow(window) {}
@@ -79,9 +92,14 @@ class TControl::TNative {
   TNative& operator=(const TNative&) = delete;
   virtual ~TNative();
   HWND Window() const { return FWindow; }
+  const TBounds& Bounds() const { return FBounds; }
+
+  // Puts the window where `bounds` lie on `form` at its density, in its font.
+  void Place(const TForm::TNative& form, const TBounds& bounds);
 
  private:
   HWND FWindow;
+  TBounds FBounds;
 };
 
 // A memory DC holding a 32-bit top-down DIB section of the canvas's size, and the pens and

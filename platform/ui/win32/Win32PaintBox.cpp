@@ -1,3 +1,4 @@
+#include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -10,13 +11,24 @@ namespace {
 constexpr wchar_t kPaintBoxClass[] = L"CountedPaintBox";
 
 // Paints the box into its canvas (background, font, brush, then OnPaint) and shows the
-// canvas 1:1.
+// canvas over the whole box. The canvas has the layout's pixels; on a denser screen each of
+// them becomes a sharp block of the screen's, copied from the nearest canvas pixel, never
+// blended with its neighbours.
 void PaintInto(HWND window, HDC dc) {
   auto* box = dynamic_cast<TPaintBox*>(ControlOfWindow(window));
   if (box == nullptr) return;
   TApplication::Instance().DispatchDeferred([box] { box->Paint(); });
   const TCanvas::TNative& canvas = box->Canvas().Native();
-  BitBlt(dc, 0, 0, canvas.Width(), canvas.Height(), canvas.Dc(), 0, 0, SRCCOPY);
+  RECT client{};
+  GetClientRect(window, &client);
+  if (client.right == canvas.Width() && client.bottom == canvas.Height()) {
+    BitBlt(dc, 0, 0, canvas.Width(), canvas.Height(), canvas.Dc(), 0, 0, SRCCOPY);
+    return;
+  }
+  const int before = SetStretchBltMode(dc, COLORONCOLOR);
+  StretchBlt(dc, 0, 0, client.right, client.bottom, canvas.Dc(), 0, 0, canvas.Width(), canvas.Height(),
+             SRCCOPY);
+  SetStretchBltMode(dc, before);
 }
 
 LRESULT CALLBACK PaintBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -30,6 +42,10 @@ LRESULT CALLBACK PaintBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return 0;
     }
     case WM_PRINTCLIENT: PaintInto(window, reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = Guarded([&] { return AnswerAccessibleObject(window, wParam, lParam); }))
+        return answer;
+      return DefWindowProcW(window, message, wParam, lParam);
     default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }
