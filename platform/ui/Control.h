@@ -49,6 +49,10 @@ class TControl : public runtime::TObject {
  private:
   TForm& FParent;
   std::string FName;
+  // What the realisation provides: the native control takes the new name, or tells the tools
+  // that listen that it changed.
+  void NativeAccessibleNameChanged();
+
   std::unique_ptr<TNative> FNative;
   std::string FAccessibleName;
 };

@@ -65,8 +65,9 @@ void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
 
 void HideFromAssistiveTools(QWidget& widget) { widget.setProperty(kHiddenProperty, true); }
 
-void PassOnAccessibleName(TControl& control) {
-  WidgetOf(control).setAccessibleName(QString::fromStdString(control.AccessibleName()));
+// The control's widget takes the name.
+void TControl::NativeAccessibleNameChanged() {
+  WidgetOf(*this).setAccessibleName(QString::fromStdString(FAccessibleName));
 }
 
 }  // namespace ui

@@ -10,9 +10,6 @@
 
 namespace ui {
 
-// The sink for accessible names (ui/AccessibleName.h): the control's widget takes the name.
-void PassOnAccessibleName(TControl& control);
-
 // The widget reports itself in `role` (its name is its window title or accessible name).
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
 

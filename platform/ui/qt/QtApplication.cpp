@@ -13,7 +13,6 @@
 #include "QtColor.h"
 #include "QtDisplayCheck.h"
 #include "QtNative.h"
-#include "ui/AccessibleName.h"
 #include "ui/Application.h"
 #include "ui/WindowIcon.h"
 #include "ui/raster/SystemColors.h"
@@ -63,14 +62,12 @@ TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const s
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   SetSystemColorSource(&SystemColorFromPalette);
-  SetAccessibleNameSink(&PassOnAccessibleName);
   SetWindowIcon();
   return native;
 }
 
 void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
   SetSystemColorSource(nullptr);
-  SetAccessibleNameSink(nullptr);
   delete native;
 }
 

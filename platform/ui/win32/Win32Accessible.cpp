@@ -264,8 +264,9 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId) {
   return answer > 0 ? answer : 0;
 }
 
-void AnnounceAccessibleName(TControl& control) {
-  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, WindowOf(control), OBJID_CLIENT, CHILDID_SELF);
+// The tools that listen hear that the name changed; the next question gets the new one.
+void TControl::NativeAccessibleNameChanged() {
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, WindowOf(*this), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void AnswerAccessibleObjectsOf(HWND window) {

@@ -16,10 +16,6 @@ class TControl;
 // then answers.
 LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId);
 
-// The sink for accessible names (ui/AccessibleName.h): tells the tools that listen that the
-// control's name changed; the next question gets the new one.
-void AnnounceAccessibleName(TControl& control);
-
 // Has a window of a system class (a button) answer WM_GETOBJECT as above, and everything else as
 // its class does.
 void AnswerAccessibleObjectsOf(HWND window);

@@ -3,7 +3,6 @@
 #include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
-#include "ui/AccessibleName.h"
 #include "ui/Application.h"
 #include "ui/raster/SystemColors.h"
 
@@ -60,12 +59,10 @@ LRESULT CALLBACK TApplication::TNative::MessagesProc(HWND window, UINT message, 
 
 TApplication::TNative* TApplication::StartNative(int&, char**, const std::string&) {
   SetSystemColorSource(&SystemColorFromDesktop);
-  SetAccessibleNameSink(&AnnounceAccessibleName);
   return new TNative();
 }
 
 void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
-  SetAccessibleNameSink(nullptr);
   SetSystemColorSource(nullptr);
   delete native;
 }
