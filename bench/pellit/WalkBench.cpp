@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "WindowWithShapes.h"
 #include "Pellit/MainForm.h"
 #include "Pellit/Random.h"
 #include "ui/Application.h"
@@ -14,23 +15,7 @@ namespace {
 
 using pellit::Form1;
 
-// The real window with n shapes made as the buttons make them, squares and marks in turn.
-class TWindowWithShapes {
- public:
-  explicit TWindowWithShapes(std::int64_t n) {
-    pellit::RandomState = 0;
-    ui::TApplication::Instance().CreateForm(Form1);
-    for (std::int64_t i = 0; i < n; ++i) {
-      if (i % 2 == 0)
-        Form1->btnNewSquareClick(Form1->btnNewSquare);
-      else
-        Form1->btnNewMarkClick(Form1->btnNewMark);
-    }
-  }
-  TWindowWithShapes(const TWindowWithShapes&) = delete;
-  TWindowWithShapes& operator=(const TWindowWithShapes&) = delete;
-  ~TWindowWithShapes() { ui::TApplication::Instance().DestroyForms(); }
-};
+using bench::TWindowWithShapes;
 
 void ReportPerShape(benchmark::State& state) {
   const std::int64_t shapes = state.iterations() * state.range(0);

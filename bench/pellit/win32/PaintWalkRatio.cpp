@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../WindowWithShapes.h"
 #include "Pellit/MainForm.h"
 #include "Pellit/Random.h"
 #include "ui/Application.h"
@@ -23,23 +24,7 @@ constexpr std::chrono::milliseconds kRunTime{500};
 
 volatile ui::TColor readBack = 0;
 
-// The real window with n shapes made as the buttons make them, squares and marks in turn.
-class TWindowWithShapes {
- public:
-  explicit TWindowWithShapes(std::int64_t n) {
-    pellit::RandomState = 0;
-    ui::TApplication::Instance().CreateForm(Form1);
-    for (std::int64_t i = 0; i < n; ++i) {
-      if (i % 2 == 0)
-        Form1->btnNewSquareClick(Form1->btnNewSquare);
-      else
-        Form1->btnNewMarkClick(Form1->btnNewMark);
-    }
-  }
-  TWindowWithShapes(const TWindowWithShapes&) = delete;
-  TWindowWithShapes& operator=(const TWindowWithShapes&) = delete;
-  ~TWindowWithShapes() { ui::TApplication::Instance().DestroyForms(); }
-};
+using bench::TWindowWithShapes;
 
 // Nanoseconds per shape of the paint handler drawing on the box's canvas; one real paint first
 // gives the canvas the box's size, brush and font.
