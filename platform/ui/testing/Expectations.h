@@ -74,6 +74,21 @@ inline std::vector<std::string> LinesOf(TMemo& memo) {
   return lines;
 }
 
+// A test window of class F, shown and with its first events processed before each test, and
+// destroyed after it.
+template <class F>
+class TShownFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TApplication::Instance().CreateForm(form);
+    form->Show();
+    ProcessEvents();
+  }
+  void TearDown() override { TApplication::Instance().DestroyForms(); }
+
+  F* form = nullptr;
+};
+
 // A program's main window, created as the program creates it (the global `Form` refers to it)
 // and destroyed after each test, when no counted object may outlive it.
 template <class F, F*& Form>

@@ -4,6 +4,7 @@
 
 #include "runtime/Exceptions.h"
 #include "ui/Application.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
 namespace {
@@ -45,16 +46,7 @@ const ui::TFormLayout<TPaintForm> TPaintForm::Layout{
     .Properties = {.Caption = "Paint", .ClientWidth = 120, .ClientHeight = 100},
 };
 
-class PaintBoxes : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ui::TApplication::Instance().CreateForm(form);
-    form->Show();
-    ui::testing::ProcessEvents();
-  }
-  void TearDown() override { ui::TApplication::Instance().DestroyForms(); }
-  TPaintForm* form = nullptr;
-};
+using PaintBoxes = ui::testing::TShownFormTest<TPaintForm>;
 
 TEST_F(PaintBoxes, RequestsOnlyMarkTheBoxAndSeveralGiveOnePaint) {
   ui::testing::ProcessEvents();

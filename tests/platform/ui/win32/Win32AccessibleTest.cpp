@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/Application.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 #include "ui/win32/Win32Text.h"
@@ -83,16 +84,7 @@ TToldFacts Ask(HWND window, LONG object = OBJID_CLIENT) {
   return told;
 }
 
-class AssistiveTools : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ui::TApplication::Instance().CreateForm(form);
-    form->Show();
-    ui::testing::ProcessEvents();
-  }
-  void TearDown() override { ui::TApplication::Instance().DestroyForms(); }
-  TToolsForm* form = nullptr;
-};
+using AssistiveTools = ui::testing::TShownFormTest<TToolsForm>;
 
 TEST_F(AssistiveTools, EveryControlHasANameAndARole) {
   struct Case {

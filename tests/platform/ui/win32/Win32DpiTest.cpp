@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/Application.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 
@@ -73,15 +74,8 @@ void ChangeDpi(const ui::TForm& form, UINT dpi) {
   ui::testing::ProcessEvents();
 }
 
-class Densities : public ::testing::Test {
+class Densities : public ui::testing::TShownFormTest<TDenseForm> {
  protected:
-  void SetUp() override {
-    ui::TApplication::Instance().CreateForm(form);
-    form->Show();
-    ui::testing::ProcessEvents();
-  }
-  void TearDown() override { ui::TApplication::Instance().DestroyForms(); }
-
   // Checks every control, the client area and the font against the layout scaled to `dpi`.
   void ExpectScaledTo(UINT dpi, const std::string& when) {
     SCOPED_TRACE(when);
@@ -109,7 +103,6 @@ class Densities : public ::testing::Test {
     }
   }
 
-  TDenseForm* form = nullptr;
 };
 
 TEST_F(Densities, AFormOpensAtTheScreensDensity) {
