@@ -21,6 +21,7 @@
 
 #include <windows.h>
 #include <objbase.h>
+#include <imm.h>
 
 #undef S_OK
 #undef S_FALSE

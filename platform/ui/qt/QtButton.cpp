@@ -17,6 +17,16 @@ class QtButton final : public QPushButton {
     setFocusPolicy(Qt::StrongFocus);
   }
 
+  // Qt's accelerator is Alt with the letter only; a Windows button's acts with Shift held too.
+  void GrabShiftedAccelerator() {
+    const QKeySequence accelerator = QKeySequence::mnemonic(text());
+    if (accelerator.isEmpty()) return;
+    const QKeyCombination alt = accelerator[0];
+    const int id = grabShortcut(QKeyCombination(alt.keyboardModifiers() | Qt::ShiftModifier, alt.key()));
+    // A held key is one press, as for the accelerator itself.
+    setShortcutAutoRepeat(id, false);
+  }
+
  protected:
   bool event(QEvent* e) override {
     // Qt's own accelerator animates the click for a while and drops a second press made
@@ -45,8 +55,9 @@ class QtButton final : public QPushButton {
 TButton::TButton(TForm& parent, std::string name, const TBounds& bounds, const std::string& caption)
     : TControl(parent, std::move(name), std::make_unique<TNative>(new QtButton(&WindowOf(parent), this)), bounds),
       FCaption(caption) {
-  auto& button = static_cast<QPushButton&>(WidgetOf(*this));
+  auto& button = static_cast<QtButton&>(WidgetOf(*this));
   button.setText(QString::fromStdString(caption));
+  button.GrabShiftedAccelerator();
   QObject::connect(&button, &QPushButton::clicked, &button, [this] { Click(); });
 }
 

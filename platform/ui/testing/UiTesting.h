@@ -27,22 +27,42 @@ void ClickWithMouse(TButton& button);
 // line; with Control held, on the whole text. CtrlA is Control with A.
 enum class TKey {
   Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left, Right, Backspace, Delete,
-  Escape, CtrlA
+  Insert, Escape, CtrlA
 };
-// Keys held down while another key is pressed.
+// Keys held down while another key is pressed. Control with Alt is also how Windows delivers AltGr.
 struct TModifiers {
   bool Shift = false;
   bool Control = false;
+  bool Alt = false;
 };
 void PressKey(TControl& target, TKey key);
 void PressKey(TControl& target, TKey key, TModifiers held);
-// Alt with the letter, sent to whatever has the focus in the form's window.
+// The key of a letter or digit with keys held, such as Control with C, giving what the keyboard gives
+// for that chord on a US layout.
+void PressKey(TControl& target, char letter, TModifiers held);
+// Alt with the letter, sent to whatever has the focus in the form's window; `held` adds Shift, or
+// Control, which makes the chord AltGr with the letter on Windows.
 void PressAccelerator(TForm& form, char letter);
+void PressAccelerator(TForm& form, char letter, TModifiers held);
+// AltGr with the letter's key on a keyboard whose layout types `character` for it (as AltGr+A types
+// "ą" on a Polish one): what Windows delivers as Ctrl+Alt with that character.
+void TypeWithAltGr(TControl& target, char letter, const std::string& character);
 // Presses and releases each character's key on the control, as typing does.
 void TypeText(TControl& target, const std::string& text);
 // Puts `text` (UTF-8, its line breaks as they are) on the clipboard and pastes it into the memo
 // with the paste key, as a user does.
 void Paste(TMemo& memo, const std::string& text);
+// Every way a user puts a text into a memo at once: the paste key (Ctrl+V), Shift+Insert, Paste on
+// the box's context menu, an input method committing it, and dropping it on the box.
+enum class TTextEntry { PasteKey, ShiftInsert, ContextMenu, InputMethod, Drop };
+// The ways this realisation's memo takes (a classic Windows edit box takes no drop).
+std::vector<TTextEntry> TextEntries();
+// Puts `text` into the memo by `way`, at the caret (a drop at the end of the text). The pasting ways
+// go through the clipboard, which holds `text` afterwards.
+void EnterText(TMemo& memo, const std::string& text, TTextEntry way);
+// The clipboard's text (UTF-8, line breaks as "\n"), and putting one there.
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
 // Marks the whole window and every control in it as needing a repaint, as uncovering it does
 // where the toolkit keeps no copy; the paints come when events are processed.
 void InvalidateWindow(TForm& form);

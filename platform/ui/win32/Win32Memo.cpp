@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "Win32Accessible.h"
@@ -11,7 +12,12 @@ namespace {
 
 WNDPROC editProc = nullptr;
 
-bool ControlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool ControlDown() { return Held(VK_CONTROL); }
+// Windows delivers AltGr as Ctrl+Alt: such a chord types its character, if the layout has one, and
+// is never the Ctrl chord of its key.
+bool ControlAltDown() { return Held(VK_CONTROL) && Held(VK_MENU); }
+bool IsControlCharacter(WPARAM c) { return c < 0x20 || c == 0x7F; }
 
 // The clipboard's text with its line ends as the control's own, so that a pasted line break is
 // one the line list counts; the EDIT pastes a lone LF, a CR or U+2028 as characters.
@@ -28,12 +34,33 @@ void PasteWithControlBreaks(HWND edit) {
   SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+// An input method's committed text that ends a line in any way goes in as a paste does: its
+// characters one by one would make a lone CR, or CR and LF, each a line break.
+bool CommitWithControlBreaks(HWND edit) {
+  const HIMC context = ImmGetContext(edit);
+  if (context == nullptr) return false;
+  std::wstring text(static_cast<std::size_t>(std::max(0L, ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0))) /
+                        sizeof(wchar_t),
+                    L'\0');
+  ImmGetCompositionStringW(context, GCS_RESULTSTR, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+  ImmReleaseContext(edit, context);
+  if (text.find_first_of(L"\r\n\u2028\u2029") == std::wstring::npos) return false;
+  const std::wstring broken = WithOnlyControlBreaks(text);
+  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(broken.c_str()));
+  return true;
+}
+
 // The text box's own keys and paste on top of the EDIT control's.
 LRESULT HandleMemo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
       // In a dialog the EDIT closes its window on Escape; a text box must not.
-      if (wParam == VK_ESCAPE) return 0;
+      if (wParam == VK_ESCAPE || ControlAltDown()) return 0;
+      // The EDIT pastes on Shift+Insert without WM_PASTE, which would bypass its line-end handling.
+      if (wParam == VK_INSERT && Held(VK_SHIFT)) {
+        if (!ControlDown()) PasteWithControlBreaks(window);
+        return 0;
+      }
       // The classic EDIT has no select-all key.
       if (wParam == 'A' && ControlDown()) {
         SendMessageW(window, EM_SETSEL, 0, -1);
@@ -42,6 +69,7 @@ LRESULT HandleMemo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CHAR:
       if (wParam == 0x1B || (wParam == 0x01 && ControlDown())) return 0;
+      if (IsControlCharacter(wParam) && ControlAltDown()) return 0;
       // A line or paragraph separator from an input method ends the line as Enter does.
       if (wParam == 0x2028 || wParam == 0x2029) {
         SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));
@@ -49,6 +77,12 @@ LRESULT HandleMemo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_PASTE: PasteWithControlBreaks(window); return 0;
+    case WM_IME_COMPOSITION:
+      if ((lParam & GCS_RESULTSTR) != 0 && CommitWithControlBreaks(window)) {
+        lParam &= ~(GCS_RESULTSTR | GCS_RESULTCLAUSE | GCS_RESULTREADSTR | GCS_RESULTREADCLAUSE);
+        if (lParam == 0) return 0;
+      }
+      break;
     case WM_GETOBJECT:
       if (const LRESULT answer = AnswerAccessibleObject(window, wParam, lParam)) return answer;
       break;

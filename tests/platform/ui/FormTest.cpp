@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,21 @@ TEST_F(FormEvents, AcceleratorsPressTheirButtonAtOnceFromAnywhereOncePerPress) {
   PressAccelerator(*EventsForm, 'a');
   ui::testing::ProcessEvents();
   EXPECT_EQ(events, (std::vector<std::string>{"alpha", "beta", "beta", "alpha"}));
+  EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "") << "the letter reached the memo";
+}
+
+TEST_F(FormEvents, AcceleratorsActWithShiftHeldTooButNotWithControl) {
+  events.clear();
+  for (ui::TControl* focus : std::initializer_list<ui::TControl*>{EventsForm->Memo1, EventsForm->btnPlain}) {
+    focus->SetFocus();
+    PressAccelerator(*EventsForm, 'a', {.Shift = true});
+    PressAccelerator(*EventsForm, 'a', {.Shift = true});
+    PressAccelerator(*EventsForm, 'b', {.Shift = true});
+    // Ctrl+Alt is AltGr on Windows: a character key, no accelerator.
+    PressAccelerator(*EventsForm, 'b', {.Control = true});
+  }
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(events, (std::vector<std::string>{"alpha", "alpha", "beta", "alpha", "alpha", "beta"}));
   EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "") << "the letter reached the memo";
 }
 

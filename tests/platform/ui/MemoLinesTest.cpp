@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "runtime/Exceptions.h"
@@ -122,6 +123,51 @@ TEST_F(MemoLines, EveryBreakInPastedTextIsALineBreakAndNothingElseChanges) {
   EXPECT_EQ(ui::testing::CaretPosition(*form->Memo1), End());
 }
 
+using ui::testing::TTextEntry;
+
+const char* NameOf(TTextEntry way) {
+  switch (way) {
+    case TTextEntry::PasteKey: return "PasteKey";
+    case TTextEntry::ShiftInsert: return "ShiftInsert";
+    case TTextEntry::ContextMenu: return "ContextMenu";
+    case TTextEntry::InputMethod: return "InputMethod";
+    case TTextEntry::Drop: return "Drop";
+  }
+  return "?";
+}
+
+// Each form a pasted, composed or dropped text may end its lines with.
+struct TBreakForm {
+  const char* Name;
+  const char* Break;
+};
+
+const TBreakForm kBreakForms[] = {
+    {"Lf", "\n"}, {"CrLf", "\r\n"}, {"Cr", "\r"}, {"LineSeparator", "\u2028"}, {"ParagraphSeparator", "\u2029"},
+};
+
+class MemoTextEntries : public MemoLines, public ::testing::WithParamInterface<std::tuple<TTextEntry, TBreakForm>> {};
+
+TEST_P(MemoTextEntries, EveryBreakIsALineBreakOfTheListWhicheverWayTheTextCameIn) {
+  const auto& [way, ending] = GetParam();
+  const std::string br = ending.Break;
+  ui::testing::TypeText(*form->Memo1, "typed ");
+  ui::testing::EnterText(*form->Memo1, "a" + br + "b" + br + br + "c", way);
+  EXPECT_EQ(All(), (std::vector<std::string>{"typed a", "b", "", "c"}));
+  // The last line has no break: it stays open, and the append ends it.
+  Lines().Add("x");
+  EXPECT_EQ(Text(), "typed a\nb\n\nc\nx");
+  EXPECT_EQ(Lines().Text(), Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayAndForm, MemoTextEntries,
+                         ::testing::Combine(::testing::ValuesIn(ui::testing::TextEntries()),
+                                            ::testing::ValuesIn(kBreakForms)),
+                         [](const auto& info) {
+                           return std::string(NameOf(std::get<0>(info.param))) + "_" +
+                                  std::get<1>(info.param).Name;
+                         });
+
 TEST_F(MemoLines, AnEmptyTextAlwaysMakesAnEmptyLine) {
   Lines().Add("");
   EXPECT_EQ(All(), std::vector<std::string>{""});
@@ -159,11 +205,127 @@ TEST_F(MemoLines, AltWithACharacterKeyTypesNothingAndKeepsTheSelection) {
   ui::testing::TypeText(*form->Memo1, "abc");
   ui::testing::Select(*form->Memo1, 1, 2);
   // no button of this window has any of these as its accelerator
-  for (char key : {'x', 'G', '7'}) ui::testing::PressAccelerator(*form, key);
+  for (char key : {'x', 'G', '7'}) {
+    ui::testing::PressAccelerator(*form, key);
+    ui::testing::PressAccelerator(*form, key, {.Shift = true});
+  }
   EXPECT_EQ(Text(), "abc");
   EXPECT_EQ(ui::testing::SelectedText(*form->Memo1), "b");
   ui::testing::TypeText(*form->Memo1, "x");
   EXPECT_EQ(Text(), "axc") << "the key without Alt types";
+}
+
+using ui::testing::TKey;
+using ui::testing::TModifiers;
+
+// A chord the box answers, pressed with the keys it needs and whatever else `extra` adds.
+struct TChord {
+  const char* Name;
+  std::function<void(ui::TMemo&, TModifiers)> Press;
+  // False where the chord without Alt leaves this starting state as it is too.
+  bool Acts = true;
+};
+
+void PrintTo(const TChord& chord, std::ostream* out) { *out << chord.Name; }
+
+TModifiers With(TModifiers held, TModifiers extra) {
+  return {held.Shift || extra.Shift, held.Control || extra.Control, held.Alt || extra.Alt};
+}
+
+std::function<void(ui::TMemo&, TModifiers)> Chord(char letter, TModifiers held) {
+  return [=](ui::TMemo& memo, TModifiers extra) { ui::testing::PressKey(memo, letter, With(held, extra)); };
+}
+
+std::function<void(ui::TMemo&, TModifiers)> Chord(TKey key, TModifiers held) {
+  return [=](ui::TMemo& memo, TModifiers extra) { ui::testing::PressKey(memo, key, With(held, extra)); };
+}
+
+constexpr TModifiers kCtrl{.Control = true};
+constexpr TModifiers kCtrlShift{.Shift = true, .Control = true};
+constexpr TModifiers kShift{.Shift = true};
+
+const TChord kChords[] = {
+    {"SelectAll", Chord('a', kCtrl)},
+    {"Copy", Chord('c', kCtrl)},
+    {"Cut", Chord('x', kCtrl)},
+    {"Paste", Chord('v', kCtrl)},
+    {"Undo", Chord('z', kCtrl)},
+    {"Redo", Chord('y', kCtrl), false},  // nothing undone yet
+    {"RedoShiftZ", Chord('z', kCtrlShift), false},
+    {"StartOfText", Chord(TKey::Home, kCtrl)},
+    {"EndOfText", Chord(TKey::End, kCtrl)},
+    {"SelectToStart", Chord(TKey::Home, kCtrlShift)},
+    {"WordLeft", Chord(TKey::Left, kCtrl)},
+    {"WordRight", Chord(TKey::Right, kCtrl)},
+    {"SelectWordRight", Chord(TKey::Right, kCtrlShift)},
+    {"DeleteWordBack", Chord(TKey::Backspace, kCtrl), false},  // not a chord of the Windows box
+    {"DeleteWordOn", Chord(TKey::Delete, kCtrl)},
+    {"CopyByInsert", Chord(TKey::Insert, kCtrl)},
+    {"PasteByInsert", Chord(TKey::Insert, kShift)},
+    {"CutByDelete", Chord(TKey::Delete, kShift)},
+};
+
+// What a chord may change: the text, the selection and caret, the clipboard.
+struct TBoxState {
+  std::string Text;
+  ui::testing::TSelection Selection;
+  std::int32_t Caret = 0;
+  std::string Clipboard;
+  friend bool operator==(const TBoxState&, const TBoxState&) = default;
+};
+
+void PrintTo(const TBoxState& state, std::ostream* out) {
+  *out << "text '" << state.Text << "', selection " << state.Selection.Start << ".." << state.Selection.End
+       << ", caret " << state.Caret << ", clipboard '" << state.Clipboard << "'";
+}
+
+class MemoChords : public MemoLines, public ::testing::WithParamInterface<TChord> {
+ protected:
+  // Typed text to undo, "two" selected with the caret after it, and a clipboard to paste.
+  void Start() {
+    ui::testing::Select(*form->Memo1, 0, End());
+    ui::testing::PressKey(*form->Memo1, TKey::Delete);
+    ui::testing::TypeText(*form->Memo1, "one two three");
+    ui::testing::Select(*form->Memo1, 4, 7);
+    ui::testing::SetClipboardText("clip");
+  }
+  TBoxState State() {
+    return {Text(), ui::testing::SelectionOf(*form->Memo1), ui::testing::CaretPosition(*form->Memo1),
+            ui::testing::ClipboardText()};
+  }
+};
+
+TEST_P(MemoChords, WithAltHeldTooTheChordDoesNothing) {
+  Start();
+  const TBoxState before = State();
+  GetParam().Press(*form->Memo1, {.Alt = true});
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(State(), before);
+  // The same chord without Alt reaches the box and acts.
+  Start();
+  GetParam().Press(*form->Memo1, {});
+  ui::testing::ProcessEvents();
+  if (GetParam().Acts) {
+    EXPECT_NE(State(), before) << "the chord without Alt did nothing";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChord, MemoChords, ::testing::ValuesIn(kChords),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MemoLines, AltGrTypesItsCharacterAndNothingElse) {
+  ui::testing::TypeText(*form->Memo1, "abc");
+  ui::testing::Select(*form->Memo1, 1, 2);
+  ui::testing::SetClipboardText("clip");
+  // Polish AltGr letters, on keys whose Ctrl chords select all, copy, cut and undo.
+  ui::testing::TypeWithAltGr(*form->Memo1, 'a', "\u0105");
+  ui::testing::TypeWithAltGr(*form->Memo1, 'c', "\u0107");
+  ui::testing::TypeWithAltGr(*form->Memo1, 'e', "\u0119");
+  ui::testing::TypeWithAltGr(*form->Memo1, 'x', "\u017A");
+  ui::testing::TypeWithAltGr(*form->Memo1, 'z', "\u017C");
+  EXPECT_EQ(Text(), "a\u0105\u0107\u0119\u017A\u017Cc");
+  EXPECT_EQ(ui::testing::CaretPosition(*form->Memo1), 6);
+  EXPECT_EQ(ui::testing::ClipboardText(), "clip");
 }
 
 TEST_F(MemoLines, ReadingOutsideTheLinesRaises) {

@@ -3,6 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -15,6 +19,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -61,10 +66,31 @@ TQtKey ToQtKey(TKey key) {
     case TKey::Right: return {Qt::Key_Right, Qt::NoModifier};
     case TKey::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
     case TKey::Delete: return {Qt::Key_Delete, Qt::NoModifier};
+    case TKey::Insert: return {Qt::Key_Insert, Qt::NoModifier};
     case TKey::Escape: return {Qt::Key_Escape, Qt::NoModifier};
     case TKey::CtrlA: return {Qt::Key_A, Qt::ControlModifier};
   }
   return {Qt::Key_unknown, Qt::NoModifier};
+}
+
+Qt::KeyboardModifiers ToQtModifiers(TModifiers held) {
+  Qt::KeyboardModifiers modifiers;
+  if (held.Shift) modifiers |= Qt::ShiftModifier;
+  if (held.Control) modifiers |= Qt::ControlModifier;
+  if (held.Alt) modifiers |= Qt::AltModifier;
+  return modifiers;
+}
+
+// A letter or digit key with keys held, with the text the X server gives it: the shifted letter,
+// and with Control the control character.
+void SendLetter(QWidget* target, char letter, TModifiers held) {
+  const auto c = static_cast<unsigned char>(letter);
+  const auto key = static_cast<Qt::Key>(std::toupper(c));
+  char typed = static_cast<char>(held.Shift ? std::toupper(c) : std::tolower(c));
+  if (held.Control && std::isalpha(c)) typed = static_cast<char>(std::toupper(c) & 0x1F);
+  const QString text = QString(QChar(typed));
+  QTest::sendKeyEvent(QTest::Press, target, key, text, ToQtModifiers(held));
+  QTest::sendKeyEvent(QTest::Release, target, key, text, ToQtModifiers(held));
 }
 
 }  // namespace
@@ -92,16 +118,26 @@ void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
 
 void PressKey(TControl& target, TKey key, TModifiers held) {
   const TQtKey qt = ToQtKey(key);
-  Qt::KeyboardModifiers modifiers = qt.Modifiers;
-  if (held.Shift) modifiers |= Qt::ShiftModifier;
-  if (held.Control) modifiers |= Qt::ControlModifier;
-  QTest::keyClick(&WidgetOf(target), qt.Key, modifiers);
+  QTest::keyClick(&WidgetOf(target), qt.Key, qt.Modifiers | ToQtModifiers(held));
 }
 
-void PressAccelerator(TForm& form, char letter) {
+void PressKey(TControl& target, char letter, TModifiers held) { SendLetter(&WidgetOf(target), letter, held); }
+
+void PressAccelerator(TForm& form, char letter) { PressAccelerator(form, letter, {}); }
+
+void PressAccelerator(TForm& form, char letter, TModifiers held) {
   QWidget* window = &WindowOf(form);
   QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
-  QTest::keyClick(focus, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))), Qt::AltModifier);
+  SendLetter(focus, letter, {.Shift = held.Shift, .Control = held.Control, .Alt = true});
+}
+
+void TypeWithAltGr(TControl& target, char letter, const std::string& character) {
+  // As Qt receives AltGr on Windows; an X server sends no Control or Alt with it.
+  const auto key = static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(letter)));
+  const QString text = QString::fromStdString(character);
+  const Qt::KeyboardModifiers modifiers = Qt::ControlModifier | Qt::AltModifier;
+  QTest::sendKeyEvent(QTest::Press, &WidgetOf(target), key, text, modifiers);
+  QTest::sendKeyEvent(QTest::Release, &WidgetOf(target), key, text, modifiers);
 }
 
 void TypeText(TControl& target, const std::string& text) {
@@ -113,9 +149,60 @@ void TypeText(TControl& target, const std::string& text) {
   }
 }
 
-void Paste(TMemo& memo, const std::string& text) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-  QTest::keySequence(&EditOf(memo), QKeySequence::Paste);
+void SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+std::string ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void Paste(TMemo& memo, const std::string& text) { EnterText(memo, text, TTextEntry::PasteKey); }
+
+std::vector<TTextEntry> TextEntries() {
+  return {TTextEntry::PasteKey, TTextEntry::ShiftInsert, TTextEntry::ContextMenu, TTextEntry::InputMethod,
+          TTextEntry::Drop};
+}
+
+void EnterText(TMemo& memo, const std::string& text, TTextEntry way) {
+  QPlainTextEdit& edit = EditOf(memo);
+  const QString qtext = QString::fromStdString(text);
+  switch (way) {
+    case TTextEntry::PasteKey:
+      SetClipboardText(text);
+      QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case TTextEntry::ShiftInsert:
+      SetClipboardText(text);
+      QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case TTextEntry::ContextMenu: {
+      SetClipboardText(text);
+      // The menu the box opens on a right click; its Paste, as the user picks it.
+      std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+      for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String("edit-paste")) action->trigger();
+      break;
+    }
+    case TTextEntry::InputMethod: {
+      QInputMethodEvent commit;
+      commit.setCommitString(qtext);
+      QCoreApplication::sendEvent(&edit, &commit);
+      break;
+    }
+    case TTextEntry::Drop: {
+      QMimeData data;
+      data.setText(qtext);
+      QWidget* viewport = edit.viewport();
+      QTextCursor end(edit.document());
+      end.movePosition(QTextCursor::End);
+      const QPoint at = edit.cursorRect(end).center();
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(viewport, &enter);
+      QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(viewport, &move);
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(viewport, &drop);
+      break;
+    }
+  }
+  ProcessEvents();
 }
 
 void InvalidateWindow(TForm& form) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -69,14 +70,24 @@ void DeliverPosted() {
 }
 
 // A key pressed and released on `window`: the down and up messages, delivered. An extended key
-// is one of the keypad's doubles, such as its Enter.
-void Stroke(HWND window, UINT key, const std::vector<int>& held = {}, bool alt = false,
-            bool extended = false) {
+// is one of the keypad's doubles, such as its Enter. With Alt held the messages are the system's
+// keys, unless Control is held too: Windows delivers that chord, AltGr, as plain keys.
+void Stroke(HWND window, UINT key, std::vector<int> held = {}, bool alt = false, bool extended = false) {
+  if (alt) held.insert(held.end(), {VK_MENU, VK_LMENU});
+  const bool control = std::find(held.begin(), held.end(), VK_CONTROL) != held.end();
+  alt = alt && !control;
   THeldKeys keys(held);
   const LPARAM extendedBit = extended ? LPARAM{1} << 24 : 0;
   PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt) | extendedBit);
   PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, KeyData(key, true, alt) | extendedBit);
   DeliverPosted();
+}
+
+void StrokeLetter(HWND window, char letter, TModifiers held) {
+  std::vector<int> keys;
+  if (held.Shift) keys.insert(keys.end(), {VK_SHIFT, VK_LSHIFT});
+  if (held.Control) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
+  Stroke(window, static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter))), keys, held.Alt);
 }
 
 UINT VirtualKey(TKey key) {
@@ -94,6 +105,7 @@ UINT VirtualKey(TKey key) {
     case TKey::Right: return VK_RIGHT;
     case TKey::Backspace: return VK_BACK;
     case TKey::Delete: return VK_DELETE;
+    case TKey::Insert: return VK_INSERT;
     case TKey::Escape: return VK_ESCAPE;
     case TKey::CtrlA: return 'A';
   }
@@ -178,22 +190,24 @@ void PressKey(TControl& target, TKey key, TModifiers held) {
   const bool shift =
       held.Shift || key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
   const bool keypad = key == TKey::KeypadEnter || key == TKey::ShiftKeypadEnter;
-  // The arrows, Home, End and Delete sit on the extended keys as they do on a real keyboard.
+  // The arrows, Home, End, Insert and Delete sit on the extended keys as they do on a real keyboard.
   const bool extended = keypad || key == TKey::Home || key == TKey::End || key == TKey::Left ||
-                        key == TKey::Right || key == TKey::Delete;
+                        key == TKey::Right || key == TKey::Insert || key == TKey::Delete;
   std::vector<int> keys;
   if (shift) keys.insert(keys.end(), {VK_SHIFT, VK_LSHIFT});
   if (held.Control || key == TKey::CtrlA) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
-  Stroke(WindowOf(target), VirtualKey(key), keys, false, extended);
+  Stroke(WindowOf(target), VirtualKey(key), keys, held.Alt, extended);
 }
+
+void PressKey(TControl& target, char letter, TModifiers held) { StrokeLetter(WindowOf(target), letter, held); }
 
 void InvalidateWindow(TForm& form) {
   RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void Paste(TMemo& memo, const std::string& text) {
+void SetClipboardText(const std::string& text) {
   const std::wstring wide = WideText(text);
-  if (OpenClipboard(WindowOf(memo))) {
+  if (OpenClipboard(nullptr)) {
     EmptyClipboard();
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
@@ -203,14 +217,72 @@ void Paste(TMemo& memo, const std::string& text) {
     }
     CloseClipboard();
   }
-  Stroke(WindowOf(memo), 'V', {VK_CONTROL, VK_LCONTROL});
 }
 
-void PressAccelerator(TForm& form, char letter) {
+std::string ClipboardText() {
+  std::wstring text;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr)) return {};
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return WithTextBreaks(NarrowText(text));
+}
+
+void Paste(TMemo& memo, const std::string& text) { EnterText(memo, text, TTextEntry::PasteKey); }
+
+std::vector<TTextEntry> TextEntries() {
+  return {TTextEntry::PasteKey, TTextEntry::ShiftInsert, TTextEntry::ContextMenu, TTextEntry::InputMethod};
+}
+
+void EnterText(TMemo& memo, const std::string& text, TTextEntry way) {
+  const HWND edit = EditOf(memo);
+  if (way == TTextEntry::InputMethod) {
+    // The text composed in the box's input context, then committed as the user ends composing.
+    const std::wstring wide = WideText(text);
+    const HIMC context = ImmGetContext(edit);
+    ImmSetOpenStatus(context, TRUE);
+    ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(wide.c_str()),
+                             static_cast<DWORD>(wide.size() * sizeof(wchar_t)), nullptr, 0);
+    ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+    ImmReleaseContext(edit, context);
+    DeliverPosted();
+    return;
+  }
+  SetClipboardText(text);
+  switch (way) {
+    case TTextEntry::ShiftInsert: Stroke(edit, VK_INSERT, {VK_SHIFT, VK_LSHIFT}, false, true); break;
+    case TTextEntry::ContextMenu:
+      // The menu opens in a loop of its own, which takes the menu's key for Paste from the queue.
+      PostMessageW(edit, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit), -1);
+      PostMessageW(edit, WM_KEYDOWN, 'P', KeyData('P', false, false));
+      PostMessageW(edit, WM_KEYUP, 'P', KeyData('P', true, false));
+      DeliverPosted();
+      break;
+    default: Stroke(edit, 'V', {VK_CONTROL, VK_LCONTROL}); break;
+  }
+}
+
+void PressAccelerator(TForm& form, char letter) { PressAccelerator(form, letter, {}); }
+
+void PressAccelerator(TForm& form, char letter, TModifiers held) {
   HWND focus = GetFocus();
   if (focus == nullptr || !IsChild(WindowOf(form), focus)) focus = WindowOf(form);
+  StrokeLetter(focus, letter, {.Shift = held.Shift, .Control = held.Control, .Alt = true});
+}
+
+void TypeWithAltGr(TControl& target, char letter, const std::string& character) {
+  const HWND window = WindowOf(target);
   const UINT key = static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter)));
-  Stroke(focus, key, {}, true);
+  THeldKeys keys({VK_CONTROL, VK_LCONTROL, VK_MENU, VK_RMENU});
+  PostMessageW(window, WM_KEYDOWN, key, KeyData(key, false, false));
+  // The character the layout gives the chord, as TranslateMessage makes it from the key.
+  for (wchar_t c : WideText(character)) PostMessageW(window, WM_CHAR, c, KeyData(key, false, false));
+  PostMessageW(window, WM_KEYUP, key, KeyData(key, true, false));
+  DeliverPosted();
 }
 
 void TypeText(TControl& target, const std::string& text) {
