@@ -19,6 +19,8 @@
 #   key KEYS...                 xdotool key names to the focused window ("space", "alt+s", "Tab");
 #                               our buttons act on their Alt+letter at once, once per press
 #   type_text TEXT              type TEXT into the focused control
+#   set_clipboard TEXT          put TEXT (exactly, line ends and all) on the clipboard, served until
+#                               the next copy or set_clipboard
 #   read_memo X Y               click into the text box at X,Y, select all and copy it; prints the
 #                               text exactly (redirect to a file: $(...) drops final line breaks);
 #                               fails when nothing was copied (an empty box copies nothing)
@@ -363,6 +365,16 @@ type_text() {
 
 _clipboard_is() { [ "$(timeout 3 xclip -o -selection clipboard 2>/dev/null)" == "$1" ]; }
 
+# Read back with a stop after it, so that no final line break is dropped.
+_clipboard_holds() { [ "$(timeout 3 xclip -o -selection clipboard 2>/dev/null; echo .)" == "$1." ]; }
+
+set_clipboard() {
+  _stop "$CLIPBOARD_PID"
+  printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  CLIPBOARD_PID=$!
+  poll 10 _clipboard_holds "$1" || die "could not put the text on the clipboard"
+}
+
 # Under Wine a marker of ours in the X clipboard would be copied into the Windows clipboard by
 # Wine's clipboard manager, which may do so only after the program's copy and then undo it. So
 # Windows' own count of clipboard changes shows the copy, and X is read only after it.
@@ -387,6 +399,7 @@ read_memo() {
   [ "$REALISATION" != win32 ] || { _read_memo_wine "$@"; return; }
   # A marker in the clipboard first, so a copy that never happened cannot pass for an old one.
   local marker="e2e clipboard marker $$ $RANDOM"
+  _stop "$CLIPBOARD_PID"
   printf '%s' "$marker" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
   CLIPBOARD_PID=$!
   poll 10 _clipboard_is "$marker" || die "could not place a marker in the clipboard"

@@ -4,8 +4,9 @@
 #                            step, nudges, Grow, Clear, size and place, the bevel, exit code after
 #                            a click on the close box
 #   pellit.sh PELLIT keys    the same run with every button pressed by its Alt+letter
-#   pellit.sh PELLIT quick   accelerators sent in quick bursts: each press acts once and at once;
-#                            a mark nudged past the top edge is clipped to the paint box
+#   pellit.sh PELLIT quick   accelerators sent in quick bursts, also with Shift: each press acts
+#                            once and at once; a mark nudged past the top edge is clipped to the
+#                            paint box
 #   pellit.sh PELLIT wm      under a window manager (jwm): size and place, frame and all; a click
 #                            and an accelerator draw, Alt+F4 ends the program with code 0
 #   pellit.sh PELLIT openbox the same under openbox
@@ -297,6 +298,12 @@ case_quick() {
   apply NewSquare; apply Grow; apply Grow
   sync_program
   check_screen square-grown-twice
+
+  # With Shift held too each press acts the same; Ctrl+Alt, which is AltGr on Windows, is none.
+  key alt+shift+m ctrl+alt+m alt+shift+m alt+shift+g ctrl+alt+g
+  apply NewMark; apply NewMark; apply Grow
+  sync_program
+  check_screen shifted-accelerators
   close_and_check_exit
 }
 

@@ -4,6 +4,9 @@
 #                              line, a line typed without Enter, a line ended by Shift+Enter,
 #                              size and place, a screenshot, exit code after a click on the
 #                              close box
+#   tavrel.sh TAVREL entries   text with every form of line end put in by Ctrl+V, Shift+Insert and
+#                              the context menu's Paste: each a line of the box; Ctrl+Alt chords
+#                              and Alt (also with Shift) with a letter change nothing, AltGr types
 #   tavrel.sh TAVREL wm        under a window manager (jwm): size and place, frame and all; Alt+F4
 #                              ends the program with code 0
 #   tavrel.sh TAVREL openbox   the same under openbox
@@ -12,8 +15,8 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed}
-CASE=${2:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed}
+TAVREL=${1:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed}
+CASE=${2:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed}
 e2e_begin "tavrel-$CASE"
 
 BUTTON_X=8 BUTTON_Y=8 BUTTON_W=97 BUTTON_H=25
@@ -89,6 +92,61 @@ case_presses() {
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
 
+# Empties the box and leaves the caret in it.
+clear_box() {
+  click $((MEMO_X + 20)) $((MEMO_Y + 20))
+  key ctrl+a Delete
+}
+
+case_entries() {
+  start_xvfb
+  start_program "$TAVREL" "GUID Generator"
+  # CR, LF, CR LF, the line separator and the paragraph separator.
+  local pasted=$'a\rb\nc\r\nd\xe2\x80\xa8e\xe2\x80\xa9f' way last
+  for way in ctrl+v shift+Insert menu; do
+    clear_box
+    set_clipboard "$pasted"
+    if [ "$way" == menu ]; then
+      xdotool click 3
+      sync_program
+      key p
+    else
+      key "$way"
+    fi
+    # The press's GUID follows the last pasted line, which the paste left open.
+    press_by_mouse
+    read_box
+    last=$(tail -n 1 "$BOX")
+    check "by $way: the GUID after the pasted lines is new" yes "$([[ $last =~ $GUID_RE ]] && echo yes || echo no)"
+    printf 'a\nb\nc\nd\ne\nf\n%s' "$last" >"$E2E_TMP/expected.txt"
+    check_file "by $way: every line end pasted is a line break, then the GUID" "$E2E_TMP/expected.txt" "$BOX"
+  done
+
+  # With Alt held too no Ctrl chord acts: nothing is selected, pasted, cut or moved over.
+  clear_box
+  type_text "hello"
+  set_clipboard "clip"
+  key ctrl+alt+a ctrl+alt+v ctrl+alt+x ctrl+alt+z ctrl+alt+Home ctrl+alt+Left ctrl+alt+Insert alt+shift+Insert \
+    alt+shift+Delete alt+x alt+shift+x
+  type_text "X"
+  read_box
+  printf 'helloX' >"$E2E_TMP/expected.txt"
+  check_file "Ctrl+Alt chords and Alt+letter leave the text and the caret as they are" "$E2E_TMP/expected.txt" "$BOX"
+
+  # AltGr on a Polish keyboard types its letters; with Ctrl and Alt the letter types nothing here.
+  setxkbmap -layout pl || die "could not switch to the Polish keyboard layout"
+  clear_box
+  type_text "hi"
+  key ISO_Level3_Shift+a ISO_Level3_Shift+z
+  read_box
+  printf 'hi\xc4\x85\xc5\xbc' >"$E2E_TMP/expected.txt"
+  check_file "AltGr with A and Z types their letters" "$E2E_TMP/expected.txt" "$BOX"
+
+  close_window
+  wait_exit
+  check "exit code after closing the window" 0 "$EXIT_CODE"
+}
+
 case_wm() {
   start_xvfb
   start_wm "$1"
@@ -124,6 +182,7 @@ case_renamed() {
 
 case "$CASE" in
   presses) case_presses ;;
+  entries) case_entries ;;
   wm) case_wm jwm ;;
   openbox) case_wm openbox ;;
   renamed) case_renamed ;;
