@@ -126,8 +126,8 @@ case_entries() {
   clear_box
   type_text "hello"
   set_clipboard "clip"
-  key ctrl+alt+a ctrl+alt+v ctrl+alt+x ctrl+alt+z ctrl+alt+Home ctrl+alt+Left ctrl+alt+Insert alt+shift+Insert \
-    alt+shift+Delete alt+x alt+shift+x
+  key ctrl+alt+a ctrl+alt+v ctrl+alt+x ctrl+alt+z ctrl+alt+Home ctrl+alt+Left ctrl+alt+Insert ctrl+alt+Tab \
+    alt+shift+Insert alt+shift+Delete alt+x alt+shift+x
   type_text "X"
   read_box
   printf 'helloX' >"$E2E_TMP/expected.txt"

@@ -20,10 +20,17 @@ bool IsAltChord(const QKeyEvent& e) {
          e.text().at(0).isPrint();
 }
 
+// Ctrl+Alt types what AltGr gives, a printable character; a Tab it gives is not typed, as on Windows.
+bool IsControlAltControlCharacter(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers held = e.modifiers();
+  return held.testFlag(Qt::AltModifier) && held.testFlag(Qt::ControlModifier) && !e.text().isEmpty() &&
+         e.text().at(0).category() == QChar::Other_Control;
+}
+
 }  // namespace
 
 void QtMemoEdit::keyPressEvent(QKeyEvent* e) {
-  if (IsAltChord(*e)) {
+  if (IsAltChord(*e) || IsControlAltControlCharacter(*e)) {
     // One that no button answers leaves the text as it is, as in a Windows edit box.
     e->ignore();
     return;

@@ -263,6 +263,7 @@ const TChord kChords[] = {
     {"CopyByInsert", Chord(TKey::Insert, kCtrl)},
     {"PasteByInsert", Chord(TKey::Insert, kShift)},
     {"CutByDelete", Chord(TKey::Delete, kShift)},
+    {"ControlTab", Chord(TKey::Tab, kCtrl), false},  // Tab is never typed
 };
 
 // What a chord may change: the text, the selection and caret, the clipboard.
