@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "Win32Accessible.h"
@@ -35,14 +34,13 @@ void PasteWithControlBreaks(HWND edit) {
 }
 
 // An input method's committed text that ends a line in any way goes in as a paste does: its
-// characters one by one would make a lone CR, or CR and LF, each a line break.
+// characters one by one would make CR LF two line breaks. False when it is left to the EDIT.
 bool CommitWithControlBreaks(HWND edit) {
   const HIMC context = ImmGetContext(edit);
   if (context == nullptr) return false;
-  std::wstring text(static_cast<std::size_t>(std::max(0L, ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0))) /
-                        sizeof(wchar_t),
-                    L'\0');
-  ImmGetCompositionStringW(context, GCS_RESULTSTR, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+  const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
+  std::wstring text(bytes > 0 ? static_cast<std::size_t>(bytes) / sizeof(wchar_t) : 0, L'\0');
+  if (!text.empty()) ImmGetCompositionStringW(context, GCS_RESULTSTR, text.data(), static_cast<DWORD>(bytes));
   ImmReleaseContext(edit, context);
   if (text.find_first_of(L"\r\n\u2028\u2029") == std::wstring::npos) return false;
   const std::wstring broken = WithOnlyControlBreaks(text);

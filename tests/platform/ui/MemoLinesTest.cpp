@@ -143,10 +143,15 @@ struct TBreakForm {
 };
 
 const TBreakForm kBreakForms[] = {
-    {"Lf", "\n"}, {"CrLf", "\r\n"}, {"Cr", "\r"}, {"LineSeparator", "\u2028"}, {"ParagraphSeparator", "\u2029"},
+    {"Lf", "\n"},
+    {"CrLf", "\r\n"},
+    {"Cr", "\r"},
+    {"LineSeparator", "\u2028"},
+    {"ParagraphSeparator", "\u2029"},
 };
 
-class MemoTextEntries : public MemoLines, public ::testing::WithParamInterface<std::tuple<TTextEntry, TBreakForm>> {};
+class MemoTextEntries : public MemoLines,
+                        public ::testing::WithParamInterface<std::tuple<TTextEntry, TBreakForm>> {};
 
 TEST_P(MemoTextEntries, EveryBreakIsALineBreakOfTheListWhicheverWayTheTextCameIn) {
   const auto& [way, ending] = GetParam();

@@ -149,7 +149,9 @@ void TypeText(TControl& target, const std::string& text) {
   }
 }
 
-void SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+void SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
 
 std::string ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 

@@ -199,15 +199,19 @@ void PressKey(TControl& target, TKey key, TModifiers held) {
   Stroke(WindowOf(target), VirtualKey(key), keys, held.Alt, extended);
 }
 
-void PressKey(TControl& target, char letter, TModifiers held) { StrokeLetter(WindowOf(target), letter, held); }
+void PressKey(TControl& target, char letter, TModifiers held) {
+  StrokeLetter(WindowOf(target), letter, held);
+}
 
 void InvalidateWindow(TForm& form) {
   RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void SetClipboardText(const std::string& text) {
+  // The clipboard takes data only from a window that opened it.
+  static const HWND owner = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
   const std::wstring wide = WideText(text);
-  if (OpenClipboard(nullptr)) {
+  if (OpenClipboard(owner)) {
     EmptyClipboard();
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
@@ -244,10 +248,12 @@ void EnterText(TMemo& memo, const std::string& text, TTextEntry way) {
     // The text composed in the box's input context, then committed as the user ends composing.
     const std::wstring wide = WideText(text);
     const HIMC context = ImmGetContext(edit);
+    const BOOL wasOpen = ImmGetOpenStatus(context);
     ImmSetOpenStatus(context, TRUE);
     ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(wide.c_str()),
                              static_cast<DWORD>(wide.size() * sizeof(wchar_t)), nullptr, 0);
     ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+    ImmSetOpenStatus(context, wasOpen);
     ImmReleaseContext(edit, context);
     DeliverPosted();
     return;
