@@ -5,7 +5,9 @@
 #   start_xvfb [WxH] [DPI]      own Xvfb on a free display (default 1280x1024, 96 dpi); exports DISPLAY
 #   set_desktop_dpi DPI         the desktop's font resolution (the X resource Xft.dpi), as a desktop
 #                               sets it for a dense screen; Qt programs started later scale by DPI/96
-#   start_wm [jwm|openbox]      a window manager (default jwm) on that display, Alt+F4 bound to close
+#   start_wm [jwm|jwm-tasklist|openbox]   a window manager (default jwm) on that display, Alt+F4
+#                               bound to close; jwm-tasklist adds a task bar along the bottom, one
+#                               button per listed window from the left, TASKBAR_Y its middle
 #   start_accessibility_bus     a private session bus with the assistive tools' bus on it, for
 #                               programs started after it; Qt then always reports to it
 #   start_program BIN TITLE [ARG...]   start BIN, wait for its visible window titled exactly
@@ -63,6 +65,7 @@ PROGRAM_PID=
 WID=
 XVFB_PID=
 WM_PID=
+TASKBAR_Y=
 CLIPBOARD_PID=
 WATCHDOG_PID=
 SESSION_BUS_PID=
@@ -202,12 +205,16 @@ set_desktop_dpi() {
 start_wm() {
   local wm=${1:-jwm}
   case "$wm" in
-    jwm)
-      cat >"$E2E_TMP/jwmrc" <<'EOF'
+    jwm | jwm-tasklist)
+      local tray=
+      [ "$wm" == jwm-tasklist ] &&
+        tray='<Tray x="0" y="-1" height="32" autohide="off"><TaskList maxwidth="200"/></Tray>'
+      cat >"$E2E_TMP/jwmrc" <<EOF
 <?xml version="1.0"?>
 <JWM>
   <FocusModel>click</FocusModel>
   <Key mask="A" key="F4">close</Key>
+  $tray
 </JWM>
 EOF
       jwm -f "$E2E_TMP/jwmrc" >"$E2E_TMP/wm.log" 2>&1 &
@@ -227,6 +234,8 @@ EOF
     *) die "unknown window manager '$wm'" ;;
   esac
   WM_PID=$!
+  screen_size
+  TASKBAR_Y=$((SCREEN_H - 16))
   _wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   poll 30 _wm_ready || die "the window manager did not start within 30 s"
   _e2e_log "window manager $wm (pid $WM_PID)"

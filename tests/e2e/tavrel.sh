@@ -9,11 +9,15 @@
 #   tavrel.sh TAVREL openbox   the same under openbox
 #   tavrel.sh TAVREL renamed   started through a link by another name: the program's title (its
 #                              window class) is still its file's
+#   tavrel.sh TAVREL taskbar   a copy named XÉNA under a window manager with a task bar: what the
+#                              task bar is given is the title "Xéna" (the Windows program's button
+#                              window, the Linux one's icon name), the caption stays; minimised,
+#                              the task-bar button brings it back to keys
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed}
-CASE=${2:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed}
+TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed|taskbar}
+CASE=${2:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed|taskbar}
 e2e_begin "tavrel-$CASE"
 
 BUTTON_X=8 BUTTON_Y=8 BUTTON_W=97 BUTTON_H=25
@@ -122,11 +126,57 @@ case_renamed() {
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
 
+# The value of a window's text property (UTF-8), without its quotes.
+text_property() { LC_ALL=C.UTF-8 xprop -id "$1" -notype "$2" | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+
+# The windows a task bar gives buttons to: the window manager's clients not skipped on it.
+task_bar_windows() {
+  local window
+  for window in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || printf '%d\n' "$window"
+  done
+}
+
+form_is() { [ "$(xwininfo -id "$WID" | sed -n 's/.*Map State: //p')" == "$1" ]; }
+
+# The title comes from a file name beyond ASCII: its characters after the first in lower case.
+case_taskbar() {
+  start_xvfb
+  start_wm jwm-tasklist
+  local copy=$E2E_TMP/XÉNA button
+  [[ $TAVREL == *.exe ]] && copy+=.exe
+  cp "$TAVREL" "$copy" || die "could not copy the program"
+  start_program "$copy" "GUID Generator"
+  check "the window's caption" "GUID Generator" "$(text_property "$WID" _NET_WM_NAME)"
+  button=$(task_bar_windows)
+  if [ "$REALISATION" == win32 ]; then
+    # A window of its own, which owns the form: the form has no button.
+    check "one task-bar button, not the form's" "1 no" "$(wc -w <<<"$button") $([ "$button" == "$WID" ] && echo yes || echo no)"
+    check "the task-bar button's text: the title" "Xéna" "$(text_property "$button" _NET_WM_NAME)"
+  else
+    check "the task-bar button is the form's" "$WID" "$button"
+    check "the window's icon name: the title" "Xéna" "$(text_property "$WID" _NET_WM_ICON_NAME)"
+  fi
+  # Minimised as from a task bar's menu, then its button: the form is back and takes the keys.
+  xdotool windowminimize "${button%%$'\n'*}"
+  poll 10 form_is IsUnMapped || die "the window was not hidden when minimised"
+  xdotool mousemove 100 "$TASKBAR_Y" click 1
+  poll 10 form_is IsViewable || die "the task-bar button did not bring the window back"
+  sync_program
+  key space
+  read_box
+  check_guid_lines 1
+  close_window
+  wait_exit
+  check "exit code after closing the window" 0 "$EXIT_CODE"
+}
+
 case "$CASE" in
   presses) case_presses ;;
   wm) case_wm jwm ;;
   openbox) case_wm openbox ;;
   renamed) case_renamed ;;
+  taskbar) case_taskbar ;;
   *) die "unknown case '$CASE'" ;;
 esac
 e2e_end

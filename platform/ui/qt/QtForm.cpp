@@ -77,7 +77,10 @@ QFont ToQFont(const TFont& font) {
 
 }  // namespace
 
-TForm::TNative::TNative(TForm& owner) : FWindow(std::make_unique<QtForm>(&owner)) {}
+TForm::TNative::TNative(TForm& owner) : FWindow(std::make_unique<QtForm>(&owner)) {
+  // What an X11 task bar or icon box may show for the window instead of its caption.
+  FWindow->setWindowIconText(QString::fromStdString(TApplication::Instance().Title()));
+}
 
 TForm::TForm() : FNative(std::make_unique<TNative>(*this)) {}
 
