@@ -13,11 +13,13 @@
 #                              task bar is given is the title "Xéna" (the Windows program's button
 #                              window, the Linux one's icon name), the caption stays; minimised,
 #                              the task-bar button brings it back to keys
+#   tavrel.sh TAVREL wayland   under a Wayland compositor (weston, headless): the application id,
+#                              which desktops match to the desktop entry, is the entry's name
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed|taskbar}
-CASE=${2:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed|taskbar}
+TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed|taskbar|wayland}
+CASE=${2:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed|taskbar|wayland}
 e2e_begin "tavrel-$CASE"
 
 BUTTON_X=8 BUTTON_Y=8 BUTTON_W=97 BUTTON_H=25
@@ -171,12 +173,31 @@ case_taskbar() {
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
 
+case_wayland() {
+  command -v weston >/dev/null || die "weston is missing: scripts/setup installs it"
+  # Stopped on the way out as a window manager is.
+  weston --backend=headless-backend.so --socket=e2e-wayland --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
+  WM_PID=$!
+  poll 20 test -S "$XDG_RUNTIME_DIR/e2e-wayland" || die "weston did not start within 20 s"
+  # The protocol the program speaks, as libwayland prints it: what the window asked to be called.
+  WAYLAND_DISPLAY=e2e-wayland WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
+    "$TAVREL" >/dev/null 2>"$E2E_TMP/protocol.txt" </dev/null &
+  PROGRAM_PID=$!
+  asked() { grep -q 'xdg_toplevel@[0-9]*\.set_app_id(' "$E2E_TMP/protocol.txt"; }
+  poll 30 asked || die "the window gave no application id within 30 s"
+  check "application id: the desktop entry's name" '"io.github.counted_desktop.Tavrel"' \
+    "$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
+  check "the window's title: its caption" '"GUID Generator"' \
+    "$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_title(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
+}
+
 case "$CASE" in
   presses) case_presses ;;
   wm) case_wm jwm ;;
   openbox) case_wm openbox ;;
   renamed) case_renamed ;;
   taskbar) case_taskbar ;;
+  wayland) case_wayland ;;
   *) die "unknown case '$CASE'" ;;
 esac
 e2e_end
