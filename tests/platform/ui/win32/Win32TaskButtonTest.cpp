@@ -4,8 +4,6 @@
 
 #include "winapi/WinApi.h"
 
-#include <string>
-
 #include "ui/Application.h"
 #include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
@@ -32,12 +30,6 @@ const ui::TFormLayout<TTwoButtonsForm> TTwoButtonsForm::Layout{
     .Properties = {.Caption = "Form Caption", .ClientWidth = 200, .ClientHeight = 100},
 };
 
-std::string TextOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return ui::NarrowText(text);
-}
-
 // As the program runs it: the button shown beside the form.
 class TaskButton : public ui::testing::TShownFormTest<TTwoButtonsForm> {
  protected:
@@ -56,7 +48,9 @@ class TaskButton : public ui::testing::TShownFormTest<TTwoButtonsForm> {
 
 TEST_F(TaskButton, BelongsToAnUnownedWindowCaptionedWithTheTitleThatOwnsTheForm) {
   ASSERT_EQ(GetWindow(Form(), GW_OWNER), Task());
-  EXPECT_EQ(TextOf(Task()), ui::TApplication::Instance().Title());
+  wchar_t text[64] = {};
+  GetWindowTextW(Task(), text, 64);
+  EXPECT_EQ(ui::NarrowText(text), ui::TApplication::Instance().Title());
   EXPECT_EQ(GetWindow(Task(), GW_OWNER), nullptr);
   EXPECT_TRUE(IsWindowVisible(Task()));
   // A button goes to an unowned window that is no tool window, or to one that asks for it.
