@@ -153,7 +153,8 @@ case_taskbar() {
   button=$(task_bar_windows)
   if [ "$REALISATION" == win32 ]; then
     # A window of its own, which owns the form: the form has no button.
-    check "one task-bar button, not the form's" "1 no" "$(wc -w <<<"$button") $([ "$button" == "$WID" ] && echo yes || echo no)"
+    check "one task-bar button" 1 "$(wc -w <<<"$button")"
+    check "the form has no task-bar button" "" "$(grep -x "$WID" <<<"$button")"
     check "the task-bar button's text: the title" "Xéna" "$(text_property "$button" _NET_WM_NAME)"
   else
     check "the task-bar button is the form's" "$WID" "$button"

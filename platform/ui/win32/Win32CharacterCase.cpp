@@ -17,12 +17,14 @@ char32_t LowerCaseOf(char32_t character) {
   }
   wchar_t lower[2];
   // The invariant locale maps by the file system's rules, the same in every user's language.
-  if (LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, units, count, lower, count, nullptr, nullptr, 0) !=
-      count)
-    return character;
+  const int mapped =
+      LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, units, count, lower, count, nullptr, nullptr, 0);
+  if (mapped != count) return character;
   if (count == 1) return lower[0] >= 0xD800 && lower[0] <= 0xDFFF ? character : lower[0];
   if (lower[0] < 0xD800 || lower[0] > 0xDBFF || lower[1] < 0xDC00 || lower[1] > 0xDFFF) return character;
-  return 0x10000 + ((static_cast<char32_t>(lower[0]) - 0xD800) << 10) + (static_cast<char32_t>(lower[1]) - 0xDC00);
+  const char32_t high = lower[0];
+  const char32_t low = lower[1];
+  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
 
 }  // namespace ui

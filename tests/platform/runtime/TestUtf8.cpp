@@ -38,11 +38,12 @@ TEST(Utf8, ReadsEachWellFormedCharacterAndEachStrayByteAsTheReplacement) {
 }
 
 TEST(Utf8, WritesEachLengthOfSequenceAndReadsItBack) {
-  for (const char32_t character : {char32_t{'a'}, char32_t{0x7F}, char32_t{0x80}, char32_t{0x7FF}, char32_t{0x800},
-                                   char32_t{0xFFFD}, char32_t{0xFFFF}, char32_t{0x10000}, char32_t{0x10FFFF}}) {
+  const char32_t firstAndLastOfEachLength[] = {'a', 0x7F, 0x80, 0x7FF, 0x800, 0xFFFF, 0x10000, 0x10FFFF};
+  for (const char32_t character : firstAndLastOfEachLength) {
     std::string text;
     runtime::AppendUtf8(text, character);
-    EXPECT_EQ(CharactersOf(text), std::vector<char32_t>{character}) << std::hex << static_cast<std::uint32_t>(character);
+    EXPECT_EQ(CharactersOf(text), std::vector<char32_t>{character})
+        << std::hex << static_cast<std::uint32_t>(character);
   }
   std::string text;
   runtime::AppendUtf8(text, 0x10428);
