@@ -180,16 +180,17 @@ case_wayland() {
   weston --backend=headless-backend.so --socket=e2e-wayland --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
   WM_PID=$!
   poll 20 test -S "$XDG_RUNTIME_DIR/e2e-wayland" || die "weston did not start within 20 s"
-  # The protocol the program speaks, as libwayland prints it: what the window asked to be called.
+  # The protocol the program speaks, as libwayland prints it (object@id, or object#id in newer releases):
+  # what the window asked to be called.
   WAYLAND_DISPLAY=e2e-wayland WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
     "$TAVREL" >/dev/null 2>"$E2E_TMP/protocol.txt" </dev/null &
   PROGRAM_PID=$!
-  asked() { grep -q 'xdg_toplevel@[0-9]*\.set_app_id(' "$E2E_TMP/protocol.txt"; }
+  asked() { grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$E2E_TMP/protocol.txt"; }
   poll 30 asked || die "the window gave no application id within 30 s"
   check "application id: the desktop entry's name" '"io.github.counted_desktop.Tavrel"' \
-    "$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
+    "$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
   check "the window's title: its caption" '"GUID Generator"' \
-    "$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_title(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
+    "$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_title(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
 }
 
 case "$CASE" in
