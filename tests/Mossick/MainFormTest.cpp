@@ -44,7 +44,7 @@ TEST_P(ScenarioTest, KeyboardPressesOnTheFocusedButtonRunTheScenario) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachButton, ScenarioTest, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(MossickWindow, AllFiveFromTopToBottomGiveTheTwentyFourLines) {
   Lines expected;

@@ -68,7 +68,7 @@ TEST_P(FreshRun, PressesMakeTheKnownShapesAndTheBoxShowsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, FreshRun, ::testing::ValuesIn(kRuns),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(PellitWindow, EveryNewShapeLiesWhollyInsideThePaintArea) {
   for (int i = 0; i < 150; ++i) {
@@ -167,7 +167,7 @@ TEST_P(EachButton, ItsAcceleratorActsAtOnceAndOncePerPressWhereverTheFocusIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, EachButton, ::testing::ValuesIn(kButtons),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(PellitWindow, SeveralRequestsBeforeAPaintGiveOnePaintOfTheLatestState) {
   const std::int64_t before = PaintsAfterEvents();
@@ -299,7 +299,7 @@ TEST_P(EachWalk, HoldsOnePassOfReferencesAtATimeAndNoneAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, EachWalk, ::testing::ValuesIn(kWalks),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 // --- Clear and lifetimes -----------------------------------------------------------------------
 
@@ -517,7 +517,7 @@ TEST_P(NudgeOverAnEntryThatCannotMove, MovesTheShapesBeforeItOnlyAndAsksForNoRep
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, NudgeOverAnEntryThatCannotMove, ::testing::ValuesIn(kNudges),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 }  // namespace pellit

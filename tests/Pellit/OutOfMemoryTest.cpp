@@ -149,7 +149,7 @@ TEST_P(NewShapeWithoutMemory, PressedAsTheUserDoesTheErrorBoxShowsItAndTheWindow
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, NewShapeWithoutMemory, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 }  // namespace pellit

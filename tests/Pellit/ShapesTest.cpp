@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, MarkDrawing,
                              MarkCase{"OnlyTheRightArmsShow", {-2, 50}, {{0, 48}, {0, 52}}},
                              MarkCase{"JustOffTheLeftEdge", {-3, 50}, {}},
                              MarkCase{"FarAway", {-1000000000, 1000000000}, {}}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 struct SquareCase {
   const char* what;
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         SquareCase{
             "GrownFarBeyondTheArea", {5, 7}, 1000000000, 1000000000, false, {5, 7, 1000000005, 1000000007}},
         SquareCase{"NoWidth", {10, 20}, 40, 0, false, {0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(ShapesTest, DrawLeavesThePenInTheShapesColourAndTheBrushAlone) {
   const struct {

@@ -106,7 +106,7 @@ TEST_P(WholeRun, StartsComAtStartAndClosesItOnceAfterTheWindowIsDestroyed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WholeRun, ::testing::ValuesIn(kStartupCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 }  // namespace tavrel

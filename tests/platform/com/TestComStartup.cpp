@@ -74,6 +74,6 @@ TEST_P(ComStartupTest, DirectStepsStopOnlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ComStartupTest, ::testing::ValuesIn(kStartupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

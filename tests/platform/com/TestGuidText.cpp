@@ -29,7 +29,7 @@ TEST_P(StringFromCLSIDText, WritesTheExactTerminatedTextInOneTaskBuffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StringFromCLSIDText, ::testing::ValuesIn(com_test::kGuidTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 using StringFromCLSIDFailure = TComFixture;
 

@@ -89,7 +89,7 @@ TEST_P(FillRandomFromTest, FollowsTheReaderContract) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FillRandomFromTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(FillRandomTest, FillsFromTheSystemSource) {
   std::byte a[64]{}, b[64]{};

@@ -37,6 +37,6 @@ class WideTextToStringTest : public ::testing::TestWithParam<TWideCase> {};
 TEST_P(WideTextToStringTest, ConvertsToUtf8) { EXPECT_EQ(com::WideTextToString(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Table, WideTextToStringTest, ::testing::ValuesIn(kWideCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

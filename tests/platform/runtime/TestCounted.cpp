@@ -267,7 +267,7 @@ const EventCase kRules[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Counted, EventTable, ::testing::ValuesIn(kRules),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Converting an object pointer picks its entry at build time: no lookup and no count until a
 // reference stores it.
