@@ -97,7 +97,7 @@ std::optional<TLook> Look(Display* display, Window window) {
   look.Pixels.resize(static_cast<std::size_t>(look.Width) * look.Height);
   if (image->bits_per_pixel == 32) {
     for (int y = 0; y < look.Height; ++y)
-      std::memcpy(&look.Pixels[static_cast<std::size_t>(y) * look.Width], image->data + y * image->bytes_per_line,
+      std::memcpy(&look.Pixels[static_cast<std::size_t>(y) * look.Width], image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
                   static_cast<std::size_t>(look.Width) * 4);
   } else {
     for (int y = 0; y < look.Height; ++y)

@@ -283,7 +283,7 @@ TEST_F(ShapesTest, AMarkRefusesISizeableThroughEveryInterface) {
                                runtime::ToInterface<IMovable>(object),
                                runtime::ToInterface<IColored>(object)};
   for (IUnknown* source : through) {
-    void* answer = &answer;  // anything but nil, to see it cleared
+    void* answer = static_cast<void*>(&answer);  // anything but nil, to see it cleared
     EXPECT_EQ(source->QueryInterface(ISizeable::IID, &answer), static_cast<runtime::HRESULT>(0x80004002u));
     EXPECT_EQ(answer, nullptr);
     EXPECT_EQ(object->RefCount(), 1);

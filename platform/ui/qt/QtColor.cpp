@@ -28,7 +28,7 @@ TColor SystemColorFromPalette(TColor systemColor) {
 
 QColor ToQColor(TColor color) {
   const TColor rgb = ColorToRGB(color);
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+  return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
 }
 
 }  // namespace ui

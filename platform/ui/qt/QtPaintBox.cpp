@@ -26,7 +26,7 @@ class QtPaintBox final : public QWidget {
     const TRasterImage& raster = canvas.Native().Image;
     // Shown 1:1: the pixels are the canvas's own, whatever the platform draws lines like.
     const QImage image(reinterpret_cast<const uchar*>(raster.Bits()), raster.Width(), raster.Height(),
-                       raster.Width() * 4, QImage::Format_RGB32);
+                       static_cast<qsizetype>(raster.Width()) * 4, QImage::Format_RGB32);
     QPainter painter(this);
     painter.drawImage(0, 0, image);
   }

@@ -205,7 +205,7 @@ char AcceleratorOf(const TButton& button) {
   const QKeySequence sequence = QKeySequence::mnemonic(static_cast<QAbstractButton*>(&WidgetOf(button))->text());
   if (sequence.isEmpty()) return 0;
   const QString text = QKeySequence(sequence[0].key()).toString();
-  return text.isEmpty() ? 0 : text.at(0).toLatin1();
+  return text.isEmpty() ? '\0' : text.at(0).toLatin1();
 }
 
 TPixels Grab(const TControl& control) { return ToPixels(WidgetOf(control).grab().toImage()); }
