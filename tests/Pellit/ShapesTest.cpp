@@ -56,7 +56,7 @@ struct Box {
 
 // What a square drawn over `under` shows: its outline, and the brush hiding everything inside.
 std::function<TColor(std::int32_t, std::int32_t)> SquareOver(
-    Box box, TColor outline, std::function<TColor(std::int32_t, std::int32_t)> under) {
+    Box box, TColor outline, const std::function<TColor(std::int32_t, std::int32_t)>& under) {
   return [=](std::int32_t x, std::int32_t y) {
     if (!box.Contains(x, y)) return under(x, y);
     return box.OnEdge(x, y) ? outline : kBrush;

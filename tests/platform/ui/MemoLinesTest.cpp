@@ -76,7 +76,7 @@ std::function<void(ui::TMemo&)> TypedThen(ui::testing::TKey key) {
   };
 }
 
-std::function<void(ui::TMemo&)> Pasted(std::string text) {
+std::function<void(ui::TMemo&)> Pasted(const std::string& text) {
   return [text](ui::TMemo& memo) { ui::testing::Paste(memo, text); };
 }
 
