@@ -62,7 +62,7 @@ class Counted {
     Assign(other.Get());
     return *this;
   }
-  Counted& operator=(Counted&& other) {
+  Counted& operator=(Counted&& other) noexcept {
     I* old = std::exchange(FPtr, std::exchange(other.FPtr, nullptr));
     if (old != nullptr) old->Release();
     return *this;

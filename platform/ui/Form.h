@@ -89,8 +89,10 @@ void TForm::Load(F& form, const TFormLayout<F>& layout) {
             control.SetAccessibleName(row.AccessibleName);
           if (row.Handler != nullptr) {
             TNotifyEvent handler = [&form, h = row.Handler](runtime::TObject* sender) { (form.*h)(sender); };
-            if constexpr (std::is_same_v<T, TButton>) control.OnClick = std::move(handler);
-            if constexpr (std::is_same_v<T, TPaintBox>) control.OnPaint = std::move(handler);
+            if constexpr (std::is_same_v<T, TButton>)
+              control.OnClick = std::move(handler);
+            else if constexpr (std::is_same_v<T, TPaintBox>)
+              control.OnPaint = std::move(handler);
           }
           if (row.TabOrder != NoTabStop) tabStops.emplace_back(row.TabOrder, &control);
         },
