@@ -52,6 +52,7 @@ class Counted {
 
   ~Counted() { Clear(); }
 
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): Assign takes the new count before it releases
   Counted& operator=(const Counted& other) {
     Assign(other.FPtr);
     return *this;

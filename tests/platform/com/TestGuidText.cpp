@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StringFromCLSIDText, ::testing::ValuesIn(com_tes
 
 using StringFromCLSIDFailure = TComFixture;
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): a marker address, never dereferenced
 char16_t* const kUntouched = reinterpret_cast<char16_t*>(alignof(char16_t) * 0x1000);
 
 TEST_F(StringFromCLSIDFailure, NilOutPointerIsRefused) {
