@@ -61,6 +61,7 @@ class TFailingForm : public ui::TForm {
   static const ui::TFormLayout<TFailingForm> Layout;
 };
 
+// clang-format off: a table, one control a row
 const ui::TFormLayout<TFailingForm> TFailingForm::Layout{
     .Controls = {
         ui::Button(&TFailingForm::btnThrow, "btnThrow", {8, 8, 80, 25}, "Throw", 0, &TFailingForm::btnThrowClick),
@@ -68,6 +69,7 @@ const ui::TFormLayout<TFailingForm> TFailingForm::Layout{
     },
     .Properties = {.Caption = "Failing", .ClientWidth = 200, .ClientHeight = 100},
 };
+// clang-format on
 
 class EscapedExceptions : public ::testing::Test {
  protected:

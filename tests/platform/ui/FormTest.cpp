@@ -37,6 +37,7 @@ class TEventsForm : public ui::TForm {
   static const ui::TFormLayout<TEventsForm> Layout;
 };
 
+// clang-format off: a table, one control a row
 const ui::TFormLayout<TEventsForm> TEventsForm::Layout{
     .Controls = {
         ui::Button(&TEventsForm::btnAlpha, "btnAlpha", {8, 8, 80, 25}, "&Alpha", 2, &TEventsForm::btnAlphaClick),
@@ -48,6 +49,7 @@ const ui::TFormLayout<TEventsForm> TEventsForm::Layout{
     .OnCreate = &TEventsForm::FormCreate,
     .OnDestroy = &TEventsForm::FormDestroy,
 };
+// clang-format on
 
 class FormEvents : public ::testing::Test {
  protected:
