@@ -66,7 +66,6 @@ inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::
   EXPECT_NEAR(facts.ScreenHeight - facts.FrameHeight - facts.FrameTop, facts.FrameTop, 1);
 }
 
-// Every line of a memo's line list.
 inline std::vector<std::string> LinesOf(TMemo& memo) {
   std::vector<std::string> lines;
   TStrings& list = memo.Lines();
