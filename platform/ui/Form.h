@@ -98,8 +98,7 @@ void TForm::Load(F& form, const TFormLayout<F>& layout) {
         },
         row.Field);
   }
-  std::sort(tabStops.begin(), tabStops.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(tabStops.begin(), tabStops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<TControl*> order;
   for (const auto& stop : tabStops) order.push_back(stop.second);
   self.SetTabOrder(order);

@@ -428,12 +428,8 @@ TEST_F(ShapesTest, ConstructorsStoreTheirArgumentsHeightBeforeWidth) {
 
 TEST_F(ShapesTest, ReleasingTheOnlyReferenceDestroysTheShapeSilently) {
   const std::function<TInterfacedObject*()> makers[] = {
-      [] {
-        return runtime::Create<TMark>(TPoint{1, 1}, kMarkColor);
-      },
-      [] {
-        return runtime::Create<TSquare>(TPoint{1, 1}, 5, 5, kOutline);
-      },
+      [] { return runtime::Create<TMark>(TPoint{1, 1}, kMarkColor); },
+      [] { return runtime::Create<TSquare>(TPoint{1, 1}, 5, 5, kOutline); },
   };
   for (const auto& make : makers) {
     TInterfacedObject* object = make();

@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Table, GuidToTextForm, ::testing::ValuesIn(com_test::kG
 struct TFailureCase {
   const char* Name;
   com::TFaultSite Site;
-  runtime::HRESULT Status;   // injected
-  runtime::HRESULT Raised;   // the error's code
+  runtime::HRESULT Status;  // injected
+  runtime::HRESULT Raised;  // the error's code
   const char* Message;
 };
 

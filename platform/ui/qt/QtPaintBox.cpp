@@ -38,7 +38,8 @@ class QtPaintBox final : public QWidget {
 }  // namespace
 
 TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtPaintBox(&WindowOf(parent), this)), bounds),
+    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtPaintBox(&WindowOf(parent), this)),
+               bounds),
       Color(parent.Properties().Color),
       Font(parent.Properties().Font) {}
 

@@ -10,10 +10,10 @@ namespace {
 
 struct TStartupCase {
   const char* name;
-  bool startedBefore;        // the thread had started the library itself
-  runtime::HRESULT fault;    // injected into CoInitialize, S_OK for none
-  bool flag;                 // ComStarted() after start-up
-  int uninitializeAtExit;    // CoUninitialize calls the shut-down step makes
+  bool startedBefore;      // the thread had started the library itself
+  runtime::HRESULT fault;  // injected into CoInitialize, S_OK for none
+  bool flag;               // ComStarted() after start-up
+  int uninitializeAtExit;  // CoUninitialize calls the shut-down step makes
 };
 
 // Failures name the case instead of dumping its bytes.

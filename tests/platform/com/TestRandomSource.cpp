@@ -84,7 +84,8 @@ TEST_P(FillRandomFromTest, FollowsTheReaderContract) {
   EXPECT_EQ(reader.Requested(), c.requested);
   if (c.filled) {
     // Every byte written once, in order, none skipped or overwritten.
-    for (std::size_t i = 0; i < sizeof buffer; ++i) EXPECT_EQ(std::to_integer<int>(buffer[i]), int(i + 1)) << i;
+    for (std::size_t i = 0; i < sizeof buffer; ++i)
+      EXPECT_EQ(std::to_integer<int>(buffer[i]), int(i + 1)) << i;
   }
 }
 

@@ -104,7 +104,8 @@ TEST_F(EscapedExceptions, ShowTheErrorBoxReleaseTheHandlersReferencesAndTheProgr
     EXPECT_EQ(boxes[0].Title, ui::TApplication::Instance().Title());
     EXPECT_TRUE(boxes[0].ErrorIcon);
     EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), live) << "the handler's reference was not released";
+    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), live)
+        << "the handler's reference was not released";
   }
   ClickWithMouse(*form->btnOk);
   EXPECT_EQ(form->OkClicks, 1);

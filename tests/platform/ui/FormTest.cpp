@@ -25,10 +25,12 @@ class TEventsForm : public ui::TForm {
 
   void FormCreate(runtime::TObject*) {
     // The controls exist, and the global already refers to the form.
-    events.push_back(std::string("create ") + (btnAlpha != nullptr && EventsForm == this ? "ready" : "early"));
+    events.push_back(std::string("create ") +
+                     (btnAlpha != nullptr && EventsForm == this ? "ready" : "early"));
   }
   void FormDestroy(runtime::TObject*) {
-    events.push_back(std::string("destroy ") + (FindControl("btnAlpha") != nullptr ? "with controls" : "late"));
+    events.push_back(std::string("destroy ") +
+                     (FindControl("btnAlpha") != nullptr ? "with controls" : "late"));
   }
   void btnAlphaClick(runtime::TObject* Sender) { events.push_back(Sender == btnAlpha ? "alpha" : "alpha?"); }
   void btnBetaClick(runtime::TObject*) { events.push_back("beta"); }

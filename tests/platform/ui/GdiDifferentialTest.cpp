@@ -190,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, GdiDifferential,
                                            TSurfaceSize{3, 97},     // narrow, so strides show
                                            TSurfaceSize{1, 1}),     // every line clipped to a pixel
                          [](const ::testing::TestParamInfo<TSurfaceSize>& testInfo) {
-                           return std::to_string(testInfo.param.Width) + "x" + std::to_string(testInfo.param.Height);
+                           return std::to_string(testInfo.param.Width) + "x" +
+                                  std::to_string(testInfo.param.Height);
                          });
 
 bool ReadNumber(std::string_view text, std::string_view prefix, auto& value) {

@@ -54,7 +54,9 @@ class TFrameForm : public ui::TForm {
 
 const ui::TFormLayout<TFrameForm> TFrameForm::Layout{
     .Controls = {},
-    .Properties = {.Caption = "Sizeable", .ClientWidth = 100, .ClientHeight = 80,
+    .Properties = {.Caption = "Sizeable",
+                   .ClientWidth = 100,
+                   .ClientHeight = 80,
                    .BorderStyle = ui::TBorderStyle::bsSizeable},
 };
 

@@ -104,7 +104,6 @@ class Densities : public ui::testing::TShownFormTest<TDenseForm> {
       EXPECT_EQ(font, form->Native().Font()) << control.Name() << " writes in the form's font";
     }
   }
-
 };
 
 TEST_F(Densities, AFormOpensAtTheScreensDensity) {
