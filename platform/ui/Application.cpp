@@ -121,8 +121,7 @@ std::string TApplication::CurrentExceptionMessage() {
 
 void TApplication::Enqueue(const std::string& text) {
   // The same failure repeating (a paint that fails on every repaint) is shown once, not stacked.
-  if ((FOpenBox && *FOpenBox == text) ||
-      std::find(FPendingErrors.begin(), FPendingErrors.end(), text) != FPendingErrors.end())
+  if ((FOpenBox && *FOpenBox == text) || std::ranges::find(FPendingErrors, text) != FPendingErrors.end())
     return;
   FPendingErrors.push_back(text);
   PostToLoop([this] { ShowPendingErrors(); });

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>

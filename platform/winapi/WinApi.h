@@ -20,6 +20,8 @@
 #endif
 
 #include <windows.h>
+
+// After <windows.h>, whose declarations it uses.
 #include <objbase.h>
 
 #undef S_OK

@@ -57,8 +57,7 @@ case_presses() {
   check_window_geometry 365 209
   # The button has the focus at start: Space and Enter press it.
   key space space Return Return
-  local i
-  for i in 1 2 3 4 5; do press_by_mouse; done
+  for _ in 1 2 3 4 5; do press_by_mouse; done
   screenshot tavrel
   read_box
   check_guid_lines 9

@@ -1,7 +1,7 @@
 #include <QFont>
 #include <QIcon>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -63,8 +63,9 @@ TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const s
   QGuiApplication::setQuitOnLastWindowClosed(false);
   // Where the layouts' font is missing, a face of the same widths keeps captions and lines
   // within the controls the layouts were made for.
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(
+      QStringLiteral("MS Sans Serif"),
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   SetSystemColorSource(&SystemColorFromPalette);
   SetWindowIcon();
   return native;

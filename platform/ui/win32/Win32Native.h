@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "Win32Dpi.h"
 #include "ui/Application.h"
 #include "ui/Canvas.h"
 #include "ui/Control.h"
-#include "Win32Dpi.h"
 #include "ui/Form.h"
 #include "winapi/WinApi.h"
 

@@ -68,6 +68,7 @@ class TFailingForm : public ui::TForm {
   static const ui::TFormLayout<TFailingForm> Layout;
 };
 
+// clang-format off: a table, one control a row
 const ui::TFormLayout<TFailingForm> TFailingForm::Layout{
     .Controls = {
         ui::Button(&TFailingForm::btnThrow, "btnThrow", {8, 8, 80, 25}, "Throw", 0, &TFailingForm::btnThrowClick),
@@ -75,6 +76,7 @@ const ui::TFormLayout<TFailingForm> TFailingForm::Layout{
     },
     .Properties = {.Caption = "Failing", .ClientWidth = 200, .ClientHeight = 100},
 };
+// clang-format on
 
 class EscapedExceptions : public ::testing::Test {
  protected:
@@ -109,7 +111,8 @@ TEST_F(EscapedExceptions, ShowTheErrorBoxReleaseTheHandlersReferencesAndTheProgr
     EXPECT_EQ(boxes[0].Title, ui::TApplication::Instance().Title());
     EXPECT_TRUE(boxes[0].ErrorIcon);
     EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), live) << "the handler's reference was not released";
+    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), live)
+        << "the handler's reference was not released";
   }
   ClickWithMouse(*form->btnOk);
   EXPECT_EQ(form->OkClicks, 1);
