@@ -237,6 +237,7 @@ EOF
   esac
   WM_PID=$!
   screen_size
+  # shellcheck disable=SC2034  # read by the scripts that source this
   TASKBAR_Y=$((SCREEN_H - 16))
   # shellcheck disable=SC2317  # run by poll
   _wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

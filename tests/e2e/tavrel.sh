@@ -138,6 +138,7 @@ task_bar_windows() {
   done
 }
 
+# shellcheck disable=SC2317  # run by poll
 form_is() { [ "$(xwininfo -id "$WID" | sed -n 's/.*Map State: //p')" == "$1" ]; }
 
 # The title comes from a file name beyond ASCII: its characters after the first in lower case.
@@ -184,6 +185,7 @@ case_wayland() {
   WAYLAND_DISPLAY=e2e-wayland WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
     "$TAVREL" >/dev/null 2>"$E2E_TMP/protocol.txt" </dev/null &
   PROGRAM_PID=$!
+  # shellcheck disable=SC2317  # run by poll
   asked() { grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$E2E_TMP/protocol.txt"; }
   poll 30 asked || die "the window gave no application id within 30 s"
   check "application id: the desktop entry's name" '"io.github.counted_desktop.Tavrel"' \

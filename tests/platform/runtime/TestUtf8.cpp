@@ -27,9 +27,15 @@ TEST(Utf8, ReadsEachWellFormedCharacterAndEachStrayByteAsTheReplacement) {
       {"two, three and four bytes", "\xC3\x89\xE2\x82\xAC\xF0\x90\x90\x80", {0xC9, 0x20AC, 0x10400}},
       {"the largest code", "\xF4\x8F\xBF\xBF", {0x10FFFF}},
       {"past U+10FFFF", "\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad}},
-      {"a stray continuation byte", "a\x80" "b", {'a', kBad, 'b'}},
+      {"a stray continuation byte",
+       "a\x80"
+       "b",
+       {'a', kBad, 'b'}},
       {"a sequence cut by the end", "a\xE2\x82", {'a', kBad, kBad}},
-      {"a sequence cut by a letter", "\xE2\x82" "A", {kBad, kBad, 'A'}},
+      {"a sequence cut by a letter",
+       "\xE2\x82"
+       "A",
+       {kBad, kBad, 'A'}},
       {"an overlong full stop", "\xC0\xAE", {kBad, kBad}},
       {"an encoded surrogate", "\xED\xA0\x80", {kBad, kBad, kBad}},
       {"a byte no sequence starts with", "\xFF", {kBad}},

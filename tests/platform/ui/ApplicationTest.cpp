@@ -23,13 +23,16 @@ TEST(ApplicationTitle, IsTheFileNameCutAtTheFirstFullStopInLowerCaseAfterTheFirs
       {"relative/dir/gRAPHICS", "graphics"},
       {"a", "a"},
       {"", ""},
-      {"XÉNA.exe", "Xéna"},            // Latin beyond ASCII
-      {"ΣΟΦΙΑ.exe", "Σοφια"},          // Greek
-      {"ÉCOLE", "École"},              // a first letter of two bytes stays as it is
-      {"7ZIP.exe", "7zip"},            // a digit first
-      {"𐐀𐐀", "𐐀𐐨"},                   // U+10400 beyond the basic plane: a surrogate pair in UTF-16
-      {"XİX", "Xİx"},                  // U+0130, whose full mapping is two characters: one stays one
-      {"A\xFF" "B", "A\uFFFD" "b"},     // a byte that is no UTF-8: the replacement character
+      {"XÉNA.exe", "Xéna"},    // Latin beyond ASCII
+      {"ΣΟΦΙΑ.exe", "Σοφια"},  // Greek
+      {"ÉCOLE", "École"},      // a first letter of two bytes stays as it is
+      {"7ZIP.exe", "7zip"},    // a digit first
+      {"𐐀𐐀", "𐐀𐐨"},            // U+10400 beyond the basic plane: a surrogate pair in UTF-16
+      {"XİX", "Xİx"},          // U+0130, whose full mapping is two characters: one stays one
+      {"A\xFF"
+       "B",
+       "A\uFFFD"
+       "b"},  // a byte that is no UTF-8: the replacement character
   };
   for (const auto& [path, title] : cases) EXPECT_EQ(ui::ApplicationTitleFor(path), title) << path;
 }

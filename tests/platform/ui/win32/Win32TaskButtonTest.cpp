@@ -23,10 +23,12 @@ class TTwoButtonsForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TTwoButtonsForm> TTwoButtonsForm::Layout{
-    .Controls = {
-        ui::Button(&TTwoButtonsForm::btnOne, "btnOne", {8, 8, 80, 25}, "One", 0, &TTwoButtonsForm::Click),
-        ui::Button(&TTwoButtonsForm::btnTwo, "btnTwo", {8, 40, 80, 25}, "Two", 1, &TTwoButtonsForm::Click),
-    },
+    .Controls =
+        {
+            ui::Button(&TTwoButtonsForm::btnOne, "btnOne", {8, 8, 80, 25}, "One", 0, &TTwoButtonsForm::Click),
+            ui::Button(&TTwoButtonsForm::btnTwo, "btnTwo", {8, 40, 80, 25}, "Two", 1,
+                       &TTwoButtonsForm::Click),
+        },
     .Properties = {.Caption = "Form Caption", .ClientWidth = 200, .ClientHeight = 100},
 };
 
