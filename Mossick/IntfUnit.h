@@ -27,6 +27,9 @@ class runtime::TInterfaceEntry<mossick::IFormattedInteger, C>
   using runtime::TBoundEntry<mossick::IFormattedInteger, C>::TBoundEntry;
   std::string FormattedString() override { return this->Self().C::FormattedString(); }
   std::string GetName() override { return this->Self().C::GetName(); }
+
+ protected:
+  ~TInterfaceEntry() = default;
 };
 
 namespace mossick {

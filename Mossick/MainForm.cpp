@@ -8,6 +8,7 @@ using runtime::Create;
 
 TForm1* Form1 = nullptr;
 
+// clang-format off: a table, aligned by hand
 const ui::TFormLayout<TForm1> TForm1::Layout{
     .Controls = {
         //         field                        name                  left top  width height  caption                   tab handler, spoken name
@@ -20,6 +21,7 @@ const ui::TFormLayout<TForm1> TForm1::Layout{
     },
     .Properties = {.Caption = "Interface Demo", .ClientWidth = 347, .ClientHeight = 255},
 };
+// clang-format on
 
 void TForm1::btnAsObjectClick(runtime::TObject*) {
   TFormattedInteger* MyInt = Create<TFormattedInteger>(12);

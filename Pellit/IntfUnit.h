@@ -67,6 +67,9 @@ class runtime::TInterfaceEntry<pellit::IDrawable, C> : public runtime::TBoundEnt
  public:
   using runtime::TBoundEntry<pellit::IDrawable, C>::TBoundEntry;
   void Draw(ui::TCanvas* Canvas) override { this->Self().C::Draw(Canvas); }
+
+ protected:
+  ~TInterfaceEntry() = default;
 };
 
 template <class C>
@@ -79,6 +82,9 @@ class runtime::TInterfaceEntry<pellit::IMovable, C> : public runtime::TBoundEntr
   void NudgeDown() override { this->Self().C::NudgeDown(); }
   void NudgeLeft() override { this->Self().C::NudgeLeft(); }
   void NudgeRight() override { this->Self().C::NudgeRight(); }
+
+ protected:
+  ~TInterfaceEntry() = default;
 };
 
 template <class C>
@@ -89,6 +95,9 @@ class runtime::TInterfaceEntry<pellit::ISizeable, C> : public runtime::TBoundEnt
   std::int32_t GetHeight() override { return this->Self().C::GetHeight(); }
   void SetWidth(std::int32_t Value) override { this->Self().C::SetWidth(Value); }
   void SetHeight(std::int32_t Value) override { this->Self().C::SetHeight(Value); }
+
+ protected:
+  ~TInterfaceEntry() = default;
 };
 
 template <class C>
@@ -97,4 +106,7 @@ class runtime::TInterfaceEntry<pellit::IColored, C> : public runtime::TBoundEntr
   using runtime::TBoundEntry<pellit::IColored, C>::TBoundEntry;
   ui::TColor GetColor() override { return this->Self().C::GetColor(); }
   void SetColor(ui::TColor Color) override { this->Self().C::SetColor(Color); }
+
+ protected:
+  ~TInterfaceEntry() = default;
 };

@@ -14,6 +14,7 @@ using runtime::IUnknown;
 
 TForm1* Form1 = nullptr;
 
+// clang-format off: a table, aligned by hand
 const ui::TFormLayout<TForm1> TForm1::Layout{
     .Controls = {
         //           field                    name             left top  width height  caption         tab handler, spoken name
@@ -32,6 +33,7 @@ const ui::TFormLayout<TForm1> TForm1::Layout{
     .OnCreate = &TForm1::FormCreate,
     .OnDestroy = &TForm1::FormDestroy,
 };
+// clang-format on
 
 namespace {
 // Sizes are unchecked 32-bit integers: growing past the largest wraps instead of overflowing.

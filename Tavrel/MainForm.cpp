@@ -12,6 +12,7 @@ namespace tavrel {
 
 TForm1* Form1 = nullptr;
 
+// clang-format off: a table, aligned by hand
 const ui::TFormLayout<TForm1> TForm1::Layout{
     .Controls = {
         //         field                 name           left top width height  caption          tab handler, spoken name
@@ -28,6 +29,7 @@ const ui::TFormLayout<TForm1> TForm1::Layout{
                    .Font = {.Name = "MS Sans Serif", .Height = -11, .Color = ui::clWindowText},
                    .PixelsPerInch = 96},
 };
+// clang-format on
 
 namespace {
 struct TTaskMemFree {

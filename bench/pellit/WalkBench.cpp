@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "WindowWithShapes.h"
 #include "Pellit/MainForm.h"
 #include "Pellit/Random.h"
+#include "WindowWithShapes.h"
 #include "ui/Application.h"
 #include "ui/testing/UiTesting.h"
 
@@ -20,8 +20,8 @@ using bench::TWindowWithShapes;
 void ReportPerShape(benchmark::State& state) {
   const std::int64_t shapes = state.iterations() * state.range(0);
   state.SetItemsProcessed(shapes);
-  state.counters["per_shape"] =
-      benchmark::Counter(static_cast<double>(shapes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_shape"] = benchmark::Counter(static_cast<double>(shapes),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The paint handler alone, drawing on the box's canvas; one real paint first gives the canvas

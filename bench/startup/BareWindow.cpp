@@ -71,5 +71,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   window.show();
-  return application.exec();
+  return QApplication::exec();
 }

@@ -63,8 +63,8 @@ std::string TitleOf(Display* display, Window window) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::string title;
-  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                         &data) == Success &&
       data != nullptr && type == utf8) {
     title.assign(reinterpret_cast<char*>(data), count);
   }
@@ -97,12 +97,14 @@ std::optional<TLook> Look(Display* display, Window window) {
   look.Pixels.resize(static_cast<std::size_t>(look.Width) * look.Height);
   if (image->bits_per_pixel == 32) {
     for (int y = 0; y < look.Height; ++y)
-      std::memcpy(&look.Pixels[static_cast<std::size_t>(y) * look.Width], image->data + y * image->bytes_per_line,
+      std::memcpy(&look.Pixels[static_cast<std::size_t>(y) * look.Width],
+                  image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
                   static_cast<std::size_t>(look.Width) * 4);
   } else {
     for (int y = 0; y < look.Height; ++y)
       for (int x = 0; x < look.Width; ++x)
-        look.Pixels[static_cast<std::size_t>(y) * look.Width + x] = static_cast<std::uint32_t>(XGetPixel(image, x, y));
+        look.Pixels[static_cast<std::size_t>(y) * look.Width + x] =
+            static_cast<std::uint32_t>(XGetPixel(image, x, y));
   }
   XDestroyImage(image);
   return look;
@@ -118,7 +120,7 @@ long PixelsDiffering(const TLook& a, const TLook& b) {
 long PeakResidentKib(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.starts_with("VmHWM:")) return std::strtol(line.c_str() + 6, nullptr, 10);
   return -1;
 }
 

@@ -89,7 +89,8 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 grep -q '^[0-9]' "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 # The number comes before the server is ready: a program connecting at once may be refused.
 for _ in $(seq 300); do
   xdpyinfo >/dev/null 2>&1 && break

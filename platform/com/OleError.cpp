@@ -4,6 +4,7 @@
 
 namespace com {
 
-EOleSysError::EOleSysError(HRESULT errorCode) : EOleError(OleErrorMessage(errorCode)), FErrorCode(errorCode) {}
+EOleSysError::EOleSysError(HRESULT errorCode)
+    : EOleError(OleErrorMessage(errorCode)), FErrorCode(errorCode) {}
 
 }  // namespace com

@@ -52,6 +52,7 @@ class Counted {
 
   ~Counted() { Clear(); }
 
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): Assign takes the new count before it releases
   Counted& operator=(const Counted& other) {
     Assign(other.FPtr);
     return *this;
@@ -62,7 +63,7 @@ class Counted {
     Assign(other.Get());
     return *this;
   }
-  Counted& operator=(Counted&& other) {
+  Counted& operator=(Counted&& other) noexcept {
     I* old = std::exchange(FPtr, std::exchange(other.FPtr, nullptr));
     if (old != nullptr) old->Release();
     return *this;

@@ -40,7 +40,8 @@ class TInterfaceEntryBase : public I {
 // The entry that binds the slots of interface I to the methods of class C, the class that
 // declares I. Each interface specialises this template, forwarding each of its slots with a
 // qualified call, Self().C::Method(...), so the entry reaches the method that the name means
-// in C's scope and no later override or hiding can rebind it.
+// in C's scope and no later override or hiding can rebind it. A specialisation keeps its
+// destructor protected: an entry ends with its object, never through a pointer to it.
 template <Interface I, class C>
 class TInterfaceEntry;
 
@@ -55,9 +56,10 @@ class TBoundEntry : public TInterfaceEntryBase<I> {
   C& Self() const noexcept { return static_cast<C&>(this->Owner()); }
 };
 
-// IUnknown has no slots of its own.
+// IUnknown has no slots of its own. Its entry is a member of the object itself, so it is final
+// rather than protected.
 template <class C>
-class TInterfaceEntry<IUnknown, C> : public TInterfaceEntryBase<IUnknown> {
+class TInterfaceEntry<IUnknown, C> final : public TInterfaceEntryBase<IUnknown> {
  public:
   using TInterfaceEntryBase<IUnknown>::TInterfaceEntryBase;
 };

@@ -35,6 +35,7 @@ std::int32_t TInterfaceList::Add(Borrowed<IUnknown> item) {
 void TInterfaceList::Clear() {
   std::lock_guard lock(FLock);
   // By index: a Release run here may call back into the list.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < FList.size(); ++i) FList[i].Clear();
   FList.clear();
 }

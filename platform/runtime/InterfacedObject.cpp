@@ -16,13 +16,9 @@ std::int32_t OwnerAddRef(TInterfacedObject& owner) { return owner.AddRef(); }
 std::int32_t OwnerRelease(TInterfacedObject& owner) { return owner.Release(); }
 }  // namespace entry_detail
 
-TInterfacedObject::TInterfacedObject() noexcept {
-  liveInstances.fetch_add(1, std::memory_order_relaxed);
-}
+TInterfacedObject::TInterfacedObject() noexcept { liveInstances.fetch_add(1, std::memory_order_relaxed); }
 
-TInterfacedObject::~TInterfacedObject() {
-  liveInstances.fetch_sub(1, std::memory_order_relaxed);
-}
+TInterfacedObject::~TInterfacedObject() { liveInstances.fetch_sub(1, std::memory_order_relaxed); }
 
 HRESULT TInterfacedObject::QueryInterface(const TGUID& iid, void** obj) {
   void* entry = FindInterface(iid);

@@ -1,11 +1,13 @@
 #include "Application.h"
 
+#include "CharacterCase.h"
+
 #include <algorithm>
-#include <cctype>
 #include <new>
 
 #include "runtime/Exceptions.h"
 #include "runtime/UnitLifecycle.h"
+#include "runtime/Utf8.h"
 
 namespace ui {
 
@@ -21,9 +23,14 @@ std::string ApplicationTitleFor(const std::string& programPath) {
 #endif
   std::string name = programPath.substr(programPath.find_last_of(kDirectorySeparators) + 1);
   name = name.substr(0, name.find('.'));
-  for (std::size_t i = 1; i < name.size(); ++i)
-    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-  return name;
+  std::string title;
+  title.reserve(name.size());
+  for (std::size_t at = 0; at < name.size();) {
+    const bool first = at == 0;
+    const char32_t character = runtime::ReadUtf8Character(name, at);
+    runtime::AppendUtf8(title, first ? character : LowerCaseOf(character));
+  }
+  return title;
 }
 
 std::string ErrorBoxText(const std::string& message) {
@@ -114,8 +121,7 @@ std::string TApplication::CurrentExceptionMessage() {
 
 void TApplication::Enqueue(const std::string& text) {
   // The same failure repeating (a paint that fails on every repaint) is shown once, not stacked.
-  if ((FOpenBox && *FOpenBox == text) ||
-      std::find(FPendingErrors.begin(), FPendingErrors.end(), text) != FPendingErrors.end())
+  if ((FOpenBox && *FOpenBox == text) || std::ranges::find(FPendingErrors, text) != FPendingErrors.end())
     return;
   FPendingErrors.push_back(text);
   PostToLoop([this] { ShowPendingErrors(); });

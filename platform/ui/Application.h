@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +12,8 @@
 
 namespace ui {
 
-// The program file's name without its directory, cut at its first full stop, every character
-// after the first in lower case.
+// The program file's name (UTF-8) without its directory, cut at its first full stop, every
+// character after the first in lower case by the system's mapping of that one character.
 std::string ApplicationTitleFor(const std::string& programPath);
 
 // The text an error box shows: the message, with a full stop appended when it is not empty

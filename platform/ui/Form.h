@@ -89,15 +89,16 @@ void TForm::Load(F& form, const TFormLayout<F>& layout) {
             control.SetAccessibleName(row.AccessibleName);
           if (row.Handler != nullptr) {
             TNotifyEvent handler = [&form, h = row.Handler](runtime::TObject* sender) { (form.*h)(sender); };
-            if constexpr (std::is_same_v<T, TButton>) control.OnClick = std::move(handler);
-            if constexpr (std::is_same_v<T, TPaintBox>) control.OnPaint = std::move(handler);
+            if constexpr (std::is_same_v<T, TButton>)
+              control.OnClick = std::move(handler);
+            else if constexpr (std::is_same_v<T, TPaintBox>)
+              control.OnPaint = std::move(handler);
           }
           if (row.TabOrder != NoTabStop) tabStops.emplace_back(row.TabOrder, &control);
         },
         row.Field);
   }
-  std::sort(tabStops.begin(), tabStops.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(tabStops.begin(), tabStops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<TControl*> order;
   for (const auto& stop : tabStops) order.push_back(stop.second);
   self.SetTabOrder(order);

@@ -34,7 +34,7 @@ inline constexpr std::int32_t NoTabStop = -1;
 // assistive tools announce for a control that shows no caption ("" for none).
 template <class F>
 struct TControlRow {
-  std::variant<TButton* F::*, TMemo* F::*, TPaintBox* F::*, TBevel* F::*> Field;
+  std::variant<TButton * F::*, TMemo * F::*, TPaintBox * F::*, TBevel * F::*> Field;
   const char* Name;
   TBounds Bounds;
   const char* Caption = "";
@@ -44,25 +44,25 @@ struct TControlRow {
 };
 
 template <class F>
-TControlRow<F> Button(TButton* F::*field, const char* name, TBounds bounds, const char* caption,
+TControlRow<F> Button(TButton* F::* field, const char* name, TBounds bounds, const char* caption,
                       std::int32_t tabOrder, THandler<F> onClick) {
   return {field, name, bounds, caption, tabOrder, onClick};
 }
 
 template <class F>
-TControlRow<F> Memo(TMemo* F::*field, const char* name, TBounds bounds, std::int32_t tabOrder,
+TControlRow<F> Memo(TMemo* F::* field, const char* name, TBounds bounds, std::int32_t tabOrder,
                     const char* accessibleName = "") {
   return {field, name, bounds, "", tabOrder, nullptr, accessibleName};
 }
 
 template <class F>
-TControlRow<F> PaintBox(TPaintBox* F::*field, const char* name, TBounds bounds, THandler<F> onPaint,
+TControlRow<F> PaintBox(TPaintBox* F::* field, const char* name, TBounds bounds, THandler<F> onPaint,
                         const char* accessibleName = "") {
   return {field, name, bounds, "", NoTabStop, onPaint, accessibleName};
 }
 
 template <class F>
-TControlRow<F> Bevel(TBevel* F::*field, const char* name, TBounds bounds) {
+TControlRow<F> Bevel(TBevel* F::* field, const char* name, TBounds bounds) {
   return {field, name, bounds, "", NoTabStop, nullptr};
 }
 

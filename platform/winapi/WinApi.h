@@ -20,8 +20,10 @@
 #endif
 
 #include <windows.h>
-#include <objbase.h>
+
+// After <windows.h>, whose declarations it uses.
 #include <imm.h>
+#include <objbase.h>
 
 #undef S_OK
 #undef S_FALSE

@@ -26,15 +26,20 @@ struct Formatting {
 
 TEST_F(FormattedIntegerTest, FormatsDecimalAndHexadecimal) {
   const Formatting cases[] = {
-      {false, 0, "The integer is 0"},        {false, 3, "The integer is 3"},
-      {false, -5, "The integer is -5"},      {false, 12, "The integer is 12"},
-      {true, 0, "The hex integer is $0000"}, {true, 1537, "The hex integer is $0601"},
-      {true, 2047, "The hex integer is $07FF"}, {true, 65536, "The hex integer is $10000"},
+      {false, 0, "The integer is 0"},
+      {false, 3, "The integer is 3"},
+      {false, -5, "The integer is -5"},
+      {false, 12, "The integer is 12"},
+      {true, 0, "The hex integer is $0000"},
+      {true, 1537, "The hex integer is $0601"},
+      {true, 2047, "The hex integer is $07FF"},
+      {true, 65536, "The hex integer is $10000"},
       {true, -1, "The hex integer is $FFFFFFFF"},
   };
   for (const Formatting& c : cases) {
     SCOPED_TRACE(c.Expected);
-    TFormattedInteger* object = c.Hex ? Create<TFormattedHexInteger>(c.Value) : Create<TFormattedInteger>(c.Value);
+    TFormattedInteger* object =
+        c.Hex ? Create<TFormattedHexInteger>(c.Value) : Create<TFormattedInteger>(c.Value);
     Counted<IFormattedInteger> intf;
     ASSERT_EQ(runtime::Query(Counted<runtime::IUnknown>(object), intf), runtime::S_OK);
     EXPECT_EQ(intf->FormattedString(), c.Expected);
@@ -80,8 +85,8 @@ TEST_F(FormattedIntegerTest, DestructorsLogWhenTheLastReferenceGoes) {
   // Reached through the base's entry, the object is still destroyed as what it is.
   TFormattedInteger* asBase = Create<TFormattedHexInteger>(2);
   Counted<IFormattedInteger>(asBase).Clear();
-  EXPECT_EQ(Log(), (Lines{"TFormattedHexInteger.Destroy", "TFormattedInteger.Destroy", "TFormattedHexInteger.Destroy",
-                          "TFormattedInteger.Destroy"}));
+  EXPECT_EQ(Log(), (Lines{"TFormattedHexInteger.Destroy", "TFormattedInteger.Destroy",
+                          "TFormattedHexInteger.Destroy", "TFormattedInteger.Destroy"}));
 
   Create<TFormattedInteger>(3)->Free();
   EXPECT_EQ(Log().back(), "TFormattedInteger.Destroy");

@@ -44,7 +44,7 @@ TEST_P(ScenarioTest, KeyboardPressesOnTheFocusedButtonRunTheScenario) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachButton, ScenarioTest, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(MossickWindow, AllFiveFromTopToBottomGiveTheTwentyFourLines) {
   Lines expected;
@@ -110,8 +110,8 @@ TEST_F(MossickWindow, LayoutMatchesTheStoredTable) {
   EXPECT_EQ(Form1->btnAsObject, Form1->FindControl("btnAsObject"));
   EXPECT_EQ(Form1->Memo1, Form1->FindControl("Memo1"));
 
-  EXPECT_EQ(ui::testing::TabOrder(*Form1),
-            (Lines{"btnAsObject", "Memo1", "btnAsInterface", "btnExplicitDestroy", "btnFunction", "btnConstFunction"}));
+  EXPECT_EQ(ui::testing::TabOrder(*Form1), (Lines{"btnAsObject", "Memo1", "btnAsInterface",
+                                                  "btnExplicitDestroy", "btnFunction", "btnConstFunction"}));
   EXPECT_EQ(ui::testing::FocusedName(*Form1), "btnAsObject");
 
   ui::testing::ExpectFixedDialog(*Form1, "Interface Demo", 347, 255);

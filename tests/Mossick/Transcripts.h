@@ -29,7 +29,7 @@ inline const Lines kConstFunction = {"TFormattedInteger.GetName", "TFormattedInt
 
 struct Scenario {
   const char* Name;
-  ui::TButton* TForm1::*Button;
+  ui::TButton* TForm1::* Button;
   Lines Expected;
 };
 

@@ -68,7 +68,7 @@ TEST_P(FreshRun, PressesMakeTheKnownShapesAndTheBoxShowsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, FreshRun, ::testing::ValuesIn(kRuns),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(PellitWindow, EveryNewShapeLiesWhollyInsideThePaintArea) {
   for (int i = 0; i < 150; ++i) {
@@ -155,19 +155,20 @@ TEST_P(EachButton, ItsAcceleratorActsAtOnceAndOncePerPressWhereverTheFocusIs) {
   }
 
   startOver();
-  ui::TButton* const focusBefore[] = {Form1->btnGrow == &Target() ? Form1->btnNewSquare : Form1->btnGrow, &Target(),
-                                      Form1->btnNudgeLeft};
+  ui::TButton* const focusBefore[] = {Form1->btnGrow == &Target() ? Form1->btnNewSquare : Form1->btnGrow,
+                                      &Target(), Form1->btnNudgeLeft};
   for (int i = 0; i < 3; ++i) {
     focusBefore[i]->SetFocus();
     ui::testing::PressAccelerator(*Form1, static_cast<char>(std::tolower(GetParam().Accelerator)));
     // No wait and no events in between: the press has acted when the key is released.
-    EXPECT_EQ(ShapesNow(), byMouse[i]) << "after press " << i + 1 << " with the focus on " << focusBefore[i]->Name();
+    EXPECT_EQ(ShapesNow(), byMouse[i])
+        << "after press " << i + 1 << " with the focus on " << focusBefore[i]->Name();
   }
   EXPECT_TRUE(EachHeldOnlyByTheList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, EachButton, ::testing::ValuesIn(kButtons),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(PellitWindow, SeveralRequestsBeforeAPaintGiveOnePaintOfTheLatestState) {
   const std::int64_t before = PaintsAfterEvents();
@@ -254,8 +255,8 @@ TEST_F(PellitWindow, GrowAsksEachEntryAndSizesOnlyThoseThatAnswerISizeable) {
   // Called directly: the list holds entries that cannot draw, so no paint may run meanwhile.
   EXPECT_NO_THROW(Form1->btnGrowClick(nullptr));
   EXPECT_EQ(calls, (std::vector<std::string>{
-                       "A GetWidth", "A SetWidth 8", "A GetHeight", "A SetHeight 6",
-                       "B GetWidth", "B SetWidth -2147483648", "B GetHeight", "B SetHeight -2",  // no bound
+                       "A GetWidth", "A SetWidth 8", "A GetHeight", "A SetHeight 6", "B GetWidth",
+                       "B SetWidth -2147483648", "B GetHeight", "B SetHeight -2",  // no bound
                    }));
   EXPECT_EQ(ShapesNow()[3], Mark({30, 40}));
   EXPECT_TRUE(EachHeldOnlyByTheList());
@@ -299,7 +300,7 @@ TEST_P(EachWalk, HoldsOnePassOfReferencesAtATimeAndNoneAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, EachWalk, ::testing::ValuesIn(kWalks),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 // --- Clear and lifetimes -----------------------------------------------------------------------
 
@@ -314,7 +315,8 @@ TEST_F(PellitWindow, ClearDestroysEveryShapeInCreationOrderAndTheSequenceGoesOn)
 
   Click(&TForm1::btnClear);
   // A goes after the square before it and before the mark after it; B goes last.
-  EXPECT_EQ(destroyed, (std::vector<TRecordedMark::TDestruction>{{"A", liveBefore + 3}, {"B", liveBefore + 1}}));
+  EXPECT_EQ(destroyed,
+            (std::vector<TRecordedMark::TDestruction>{{"A", liveBefore + 3}, {"B", liveBefore + 1}}));
   EXPECT_TRUE(ShapesNow().empty());
   EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore);
   EXPECT_TRUE(SamePixels(Grab(*Form1->PaintBox1), ExpectedPaintBox({})));
@@ -324,7 +326,7 @@ TEST_F(PellitWindow, ClearDestroysEveryShapeInCreationOrderAndTheSequenceGoesOn)
 }
 
 TEST_F(PellitWindow, EveryShapeIsHeldOnlyByTheListBetweenEvents) {
-  const Button presses[] = {&TForm1::btnNewSquare, &TForm1::btnNewMark,   &TForm1::btnNewSquare,
+  const Button presses[] = {&TForm1::btnNewSquare, &TForm1::btnNewMark,    &TForm1::btnNewSquare,
                             &TForm1::btnNudgeLeft, &TForm1::btnNudgeRight, &TForm1::btnNudgeUp,
                             &TForm1::btnNudgeDown, &TForm1::btnGrow,       &TForm1::btnNewMark};
   for (Button press : presses) {
@@ -349,12 +351,12 @@ TEST_F(PellitWindow, ClosingTheWindowDestroysTheShapesThatRemain) {
 // --- Painting ----------------------------------------------------------------------------------
 
 TEST_F(PellitWindow, TheBoxShowsEachShapeByItsRulesLaterOnesOverEarlierOnes) {
-  Form1->AppendForTesting(Create<TMark>(ui::TPoint{70, 70}, ui::clBlue));                 // under the square
-  Form1->AppendForTesting(Create<TSquare>(ui::TPoint{60, 60}, 30, 30, ui::clBlack));      // columns 60..89
-  Form1->AppendForTesting(Create<TMark>(ui::TPoint{80, 80}, ui::clBlue));                 // over the square
-  Form1->AppendForTesting(Create<TMark>(ui::TPoint{0, 0}, ui::clBlue));                   // three pixels show
-  Form1->AppendForTesting(Create<TSquare>(ui::TPoint{260, 250}, 40, 20, ui::clBlack));    // past two edges
-  Form1->AppendForTesting(Create<TMark>(ui::TPoint{272, 136}, ui::clBlue));               // half shown
+  Form1->AppendForTesting(Create<TMark>(ui::TPoint{70, 70}, ui::clBlue));               // under the square
+  Form1->AppendForTesting(Create<TSquare>(ui::TPoint{60, 60}, 30, 30, ui::clBlack));    // columns 60..89
+  Form1->AppendForTesting(Create<TMark>(ui::TPoint{80, 80}, ui::clBlue));               // over the square
+  Form1->AppendForTesting(Create<TMark>(ui::TPoint{0, 0}, ui::clBlue));                 // three pixels show
+  Form1->AppendForTesting(Create<TSquare>(ui::TPoint{260, 250}, 40, 20, ui::clBlack));  // past two edges
+  Form1->AppendForTesting(Create<TMark>(ui::TPoint{272, 136}, ui::clBlue));             // half shown
   const TPixels box = Grab(*Form1->PaintBox1);
   EXPECT_TRUE(SamePixels(box, ExpectedPaintBox(ShapesNow())));
 
@@ -484,7 +486,8 @@ const NudgeCase kNudges[] = {
     {"Down", &TForm1::btnNudgeDownClick, &TForm1::btnNudgeDown, {0, 1}},
 };
 
-class NudgeOverAnEntryThatCannotMove : public PellitWindow, public ::testing::WithParamInterface<NudgeCase> {};
+class NudgeOverAnEntryThatCannotMove : public PellitWindow,
+                                       public ::testing::WithParamInterface<NudgeCase> {};
 
 TEST_P(NudgeOverAnEntryThatCannotMove, MovesTheShapesBeforeItOnlyAndAsksForNoRepaint) {
   Click(&TForm1::btnNewSquare);
@@ -517,7 +520,7 @@ TEST_P(NudgeOverAnEntryThatCannotMove, MovesTheShapesBeforeItOnlyAndAsksForNoRep
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, NudgeOverAnEntryThatCannotMove, ::testing::ValuesIn(kNudges),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 }  // namespace pellit

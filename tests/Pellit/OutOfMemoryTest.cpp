@@ -73,10 +73,10 @@ namespace {
 
 struct NewShapeCase {
   const char* Name;
-  ui::TButton* TForm1::*Field;
+  ui::TButton* TForm1::* Field;
   void (TForm1::*Press)(runtime::TObject*);
   std::size_t ShapeSize;
-  ui::TButton* TForm1::*NextField;
+  ui::TButton* TForm1::* NextField;
   TShapeFacts Next;  // what the other button makes next: the failed press spent its draws
 };
 void PrintTo(const NewShapeCase& c, std::ostream* os) { *os << c.Name; }
@@ -149,7 +149,7 @@ TEST_P(NewShapeWithoutMemory, PressedAsTheUserDoesTheErrorBoxShowsItAndTheWindow
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, NewShapeWithoutMemory, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 }  // namespace pellit

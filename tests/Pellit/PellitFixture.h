@@ -69,10 +69,12 @@ constexpr std::int32_t kPaintSide = 273;
 // window colour, then each shape in list order, clipped to the box.
 inline ui::testing::TPixels ExpectedPaintBox(const std::vector<TShapeFacts>& shapes) {
   const ui::TColor face = ui::ColorToRGB(ui::clBtnFace);
-  ui::testing::TPixels image{kPaintSide, kPaintSide,
-                             std::vector<ui::TColor>(static_cast<std::size_t>(kPaintSide) * kPaintSide, face)};
+  ui::testing::TPixels image{
+      kPaintSide, kPaintSide,
+      std::vector<ui::TColor>(static_cast<std::size_t>(kPaintSide) * kPaintSide, face)};
   auto plot = [&](std::int64_t x, std::int64_t y, ui::TColor c) {
-    if (x >= 0 && x < kPaintSide && y >= 0 && y < kPaintSide) image.Rgb[static_cast<std::size_t>(y * kPaintSide + x)] = c;
+    if (x >= 0 && x < kPaintSide && y >= 0 && y < kPaintSide)
+      image.Rgb[static_cast<std::size_t>(y * kPaintSide + x)] = c;
   };
   for (const TShapeFacts& s : shapes) {
     const std::int64_t X = s.Position.X;
@@ -88,25 +90,28 @@ inline ui::testing::TPixels ExpectedPaintBox(const std::vector<TShapeFacts>& sha
     // Columns X .. X+W-1 and rows Y .. Y+H-1: the outermost in the pen, the rest in the brush.
     const std::int64_t right = X + s.Width - 1;
     const std::int64_t bottom = Y + s.Height - 1;
-    for (std::int64_t y = std::max<std::int64_t>(Y, 0); y <= std::min<std::int64_t>(bottom, kPaintSide - 1); ++y)
-      for (std::int64_t x = std::max<std::int64_t>(X, 0); x <= std::min<std::int64_t>(right, kPaintSide - 1); ++x)
+    for (std::int64_t y = std::max<std::int64_t>(Y, 0); y <= std::min<std::int64_t>(bottom, kPaintSide - 1);
+         ++y)
+      for (std::int64_t x = std::max<std::int64_t>(X, 0); x <= std::min<std::int64_t>(right, kPaintSide - 1);
+           ++x)
         plot(x, y, x == X || x == right || y == Y || y == bottom ? s.Color : face);
   }
   return image;
 }
 
 // Compares every pixel and names the first that differ.
-inline ::testing::AssertionResult SamePixels(const ui::testing::TPixels& got, const ui::testing::TPixels& want) {
+inline ::testing::AssertionResult SamePixels(const ui::testing::TPixels& got,
+                                             const ui::testing::TPixels& want) {
   if (got.Width != want.Width || got.Height != want.Height)
-    return ::testing::AssertionFailure() << "size " << got.Width << "x" << got.Height << ", not " << want.Width << "x"
-                                         << want.Height;
+    return ::testing::AssertionFailure()
+           << "size " << got.Width << "x" << got.Height << ", not " << want.Width << "x" << want.Height;
   int wrong = 0;
   std::ostringstream report;
   for (std::int32_t y = 0; y < got.Height; ++y)
     for (std::int32_t x = 0; x < got.Width; ++x)
       if (got.At(x, y) != want.At(x, y) && ++wrong <= 8)
-        report << " (" << x << "," << y << ") is " << std::hex << got.At(x, y) << " not " << want.At(x, y) << std::dec
-               << ";";
+        report << " (" << x << "," << y << ") is " << std::hex << got.At(x, y) << " not " << want.At(x, y)
+               << std::dec << ";";
   if (wrong == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << wrong << " pixels differ:" << report.str();
 }
@@ -243,7 +248,7 @@ class PellitWindow : public ui::testing::TMainWindowTest<TForm1, Form1> {
     TMainWindowTest::SetUp();
   }
 
-  static void Click(ui::TButton* TForm1::*button, int times = 1) {
+  static void Click(ui::TButton* TForm1::* button, int times = 1) {
     for (int i = 0; i < times; ++i) ui::testing::ClickWithMouse(*(Form1->*button));
   }
 

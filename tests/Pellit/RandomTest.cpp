@@ -26,13 +26,13 @@ struct Step {
 
 TEST_F(RandomTest, EachDrawAdvancesTheStateThenScalesTheNewStateIntoTheRange) {
   const Step steps[] = {
-      {0x00000000, 20, 0x00000001, 0},                   // the first draw of a run
-      {0x00000001, 200, 0x08088406, 6},                  // scaled from the new state: the old one gives 0
-      {0x12345678, 100, 0xCB5B9059, 79},                 // the product wraps modulo 2^32
-      {0x4D60AE66, 200, 0xFFFFFFFF, 199},                // the largest state gives range - 1
+      {0x00000000, 20, 0x00000001, 0},                     // the first draw of a run
+      {0x00000001, 200, 0x08088406, 6},                    // scaled from the new state: the old one gives 0
+      {0x12345678, 100, 0xCB5B9059, 79},                   // the product wraps modulo 2^32
+      {0x4D60AE66, 200, 0xFFFFFFFF, 199},                  // the largest state gives range - 1
       {0x4D60AE66, kMaxRange, 0xFFFFFFFF, kMaxRange - 1},  // and needs the full 64-bit product
-      {0x26B05733, 200, 0x00000000, 0},                  // the state can come back to 0
-      {0xFFFFFFFF, 1, 0xF7F77BFC, 0},                    // a range of 1 always gives 0
+      {0x26B05733, 200, 0x00000000, 0},                    // the state can come back to 0
+      {0xFFFFFFFF, 1, 0xF7F77BFC, 0},                      // a range of 1 always gives 0
       {0xFFFFFFFF, kMaxRange, 0xF7F77BFC, 2080095741},
   };
   for (const Step& step : steps) {

@@ -56,7 +56,7 @@ struct Box {
 
 // What a square drawn over `under` shows: its outline, and the brush hiding everything inside.
 std::function<TColor(std::int32_t, std::int32_t)> SquareOver(
-    Box box, TColor outline, std::function<TColor(std::int32_t, std::int32_t)> under) {
+    Box box, TColor outline, const std::function<TColor(std::int32_t, std::int32_t)>& under) {
   return [=](std::int32_t x, std::int32_t y) {
     if (!box.Contains(x, y)) return under(x, y);
     return box.OnEdge(x, y) ? outline : kBrush;
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, MarkDrawing,
                              MarkCase{"OnlyTheRightArmsShow", {-2, 50}, {{0, 48}, {0, 52}}},
                              MarkCase{"JustOffTheLeftEdge", {-3, 50}, {}},
                              MarkCase{"FarAway", {-1000000000, 1000000000}, {}}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 struct SquareCase {
   const char* what;
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         SquareCase{
             "GrownFarBeyondTheArea", {5, 7}, 1000000000, 1000000000, false, {5, 7, 1000000005, 1000000007}},
         SquareCase{"NoWidth", {10, 20}, 40, 0, false, {0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(ShapesTest, DrawLeavesThePenInTheShapesColourAndTheBrushAlone) {
   const struct {
@@ -283,7 +283,7 @@ TEST_F(ShapesTest, AMarkRefusesISizeableThroughEveryInterface) {
                                runtime::ToInterface<IMovable>(object),
                                runtime::ToInterface<IColored>(object)};
   for (IUnknown* source : through) {
-    void* answer = &answer;  // anything but nil, to see it cleared
+    void* answer = static_cast<void*>(&answer);  // anything but nil, to see it cleared
     EXPECT_EQ(source->QueryInterface(ISizeable::IID, &answer), static_cast<runtime::HRESULT>(0x80004002u));
     EXPECT_EQ(answer, nullptr);
     EXPECT_EQ(object->RefCount(), 1);
@@ -428,12 +428,8 @@ TEST_F(ShapesTest, ConstructorsStoreTheirArgumentsHeightBeforeWidth) {
 
 TEST_F(ShapesTest, ReleasingTheOnlyReferenceDestroysTheShapeSilently) {
   const std::function<TInterfacedObject*()> makers[] = {
-      [] {
-        return runtime::Create<TMark>(TPoint{1, 1}, kMarkColor);
-      },
-      [] {
-        return runtime::Create<TSquare>(TPoint{1, 1}, 5, 5, kOutline);
-      },
+      [] { return runtime::Create<TMark>(TPoint{1, 1}, kMarkColor); },
+      [] { return runtime::Create<TSquare>(TPoint{1, 1}, 5, 5, kOutline); },
   };
   for (const auto& make : makers) {
     TInterfacedObject* object = make();

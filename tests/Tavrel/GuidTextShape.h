@@ -9,7 +9,8 @@ namespace tavrel {
 // Whether `line` is the text form of a new random GUID: "{XXXXXXXX-XXXX-4XXX-YXXX-XXXXXXXXXXXX}",
 // upper-case hexadecimal, version digit 4, variant digit Y one of 8, 9, A, B.
 inline ::testing::AssertionResult IsVersion4GuidText(const std::string& line) {
-  if (line.size() != 38) return ::testing::AssertionFailure() << '"' << line << "\" has " << line.size() << " characters";
+  if (line.size() != 38)
+    return ::testing::AssertionFailure() << '"' << line << "\" has " << line.size() << " characters";
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     const char wanted = i == 0 ? '{' : i == 37 ? '}' : (i == 9 || i == 14 || i == 19 || i == 24) ? '-' : 'x';

@@ -38,13 +38,13 @@ TEST_P(GuidToTextForm, GivesTheExactTextAndReleasesTheBufferOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GuidToTextForm, ::testing::ValuesIn(com_test::kGuidTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct TFailureCase {
   const char* Name;
   com::TFaultSite Site;
-  runtime::HRESULT Status;   // injected
-  runtime::HRESULT Raised;   // the error's code
+  runtime::HRESULT Status;  // injected
+  runtime::HRESULT Raised;  // the error's code
   const char* Message;
 };
 
@@ -78,7 +78,7 @@ TEST_P(GuidToTextFailure, RaisesTheStatusAndReleasesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GuidToTextFailure, ::testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 }  // namespace tavrel

@@ -114,7 +114,7 @@ TEST_P(CaretTest, PressAppendsAtTheEndKeepsTheTextAndDropsTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CaretTest, ::testing::ValuesIn(kCaretCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(TavrelWindow, SpaceAndEnterOnTheFocusedButtonPressIt) {
   ui::TButton& button = *Form1->btnGenerate;
@@ -187,7 +187,7 @@ TEST_P(FailureTest, ShowsTheErrorBoxAppendsNothingAndTheNextPressWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FailureTest, ::testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(TavrelWindow, LayoutMatchesTheStoredTable) {
   ASSERT_EQ(Form1->Controls().size(), 2u);

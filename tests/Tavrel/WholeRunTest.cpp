@@ -80,7 +80,8 @@ TEST_P(WholeRun, StartsComAtStartAndClosesItOnceAfterTheWindowIsDestroyed) {
 
     Application.CreateForm(Form1);
     // The handler's captures go when the form is destroyed: the probe notes the moment.
-    std::shared_ptr<TRunRecord> probe(&record, [this](TRunRecord* r) { r->UninitializeWhileDestroyed = Uninitialized(); });
+    std::shared_ptr<TRunRecord> probe(
+        &record, [this](TRunRecord* r) { r->UninitializeWhileDestroyed = Uninitialized(); });
     Form1->OnDestroy = [probe](runtime::TObject*) {};
     probe.reset();
     ui::testing::Post([&record] {
@@ -106,7 +107,7 @@ TEST_P(WholeRun, StartsComAtStartAndClosesItOnceAfterTheWindowIsDestroyed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WholeRun, ::testing::ValuesIn(kStartupCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 }  // namespace tavrel

@@ -63,8 +63,8 @@ TEST_P(EmbeddedIcon, IsAPngOfTheNamedSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EmbeddedIcon, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<TEmbeddedCase>& info) {
-                           return "Png" + std::to_string(info.param.Size);
+                         [](const testing::TestParamInfo<TEmbeddedCase>& testInfo) {
+                           return "Png" + std::to_string(testInfo.param.Size);
                          });
 
 // The generated source registers every embedded size, in order, for the program's windows.

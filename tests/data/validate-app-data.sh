@@ -11,8 +11,7 @@ checked=0
 for entry in "$share"/applications/*.desktop; do
   [ -e "$entry" ] || continue
   checked=$((checked + 1))
-  output=$(desktop-file-validate "$entry" 2>&1)
-  if [ $? -ne 0 ] || [ -n "$output" ]; then
+  if ! output=$(desktop-file-validate "$entry" 2>&1) || [ -n "$output" ]; then
     echo "FAIL: desktop-file-validate $entry:"$'\n'"$output"
     failures=$((failures + 1))
   fi

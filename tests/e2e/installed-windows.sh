@@ -28,6 +28,7 @@ cp -a "$base" "$WINEPREFIX" || die "could not copy the Wine prefix"
 # Without a window manager Wine places its windows itself, and closes them without waiting for one.
 printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$WINEPREFIX/user.reg"
 # Any Wine process left over, the uninstaller's copy of itself for one, ends with the test.
+# shellcheck disable=SC2317  # run by the EXIT trap
 _windows_cleanup() {
   local status=$?
   /usr/lib/wine/wineserver -k 2>/dev/null

@@ -32,6 +32,7 @@ for program in "$@"; do
   [ -f "$entry" ] || die "$entry is missing"
   exec_command=$(sed -n 's/^Exec=//p' "$entry")
   read -r -a words <<<"$exec_command"
+  # shellcheck disable=SC2016  # $1 is the inner shell's
   check "$program: the entry's command is the installed program" "/usr/bin/$program" \
     "$("${in_root[@]}" sh -c 'command -v "$1"' sh "${words[0]}")"
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Functions for end-to-end tests that drive a program's real window in a private X server.
 # Source it from a bash test script, then:
 #
@@ -5,7 +6,9 @@
 #   start_xvfb [WxH] [DPI]      own Xvfb on a free display (default 1280x1024, 96 dpi); exports DISPLAY
 #   set_desktop_dpi DPI         the desktop's font resolution (the X resource Xft.dpi), as a desktop
 #                               sets it for a dense screen; Qt programs started later scale by DPI/96
-#   start_wm [jwm|openbox]      a window manager (default jwm) on that display, Alt+F4 bound to close
+#   start_wm [jwm|jwm-tasklist|openbox]   a window manager (default jwm) on that display, Alt+F4
+#                               bound to close; jwm-tasklist adds a task bar along the bottom, one
+#                               button per listed window from the left, TASKBAR_Y its middle
 #   start_accessibility_bus     a private session bus with the assistive tools' bus on it, for
 #                               programs started after it; Qt then always reports to it
 #   start_program BIN TITLE [ARG...]   start BIN, wait for its visible window titled exactly
@@ -65,6 +68,7 @@ PROGRAM_PID=
 WID=
 XVFB_PID=
 WM_PID=
+TASKBAR_Y=
 CLIPBOARD_PID=
 WATCHDOG_PID=
 SESSION_BUS_PID=
@@ -190,7 +194,8 @@ start_xvfb() {
     3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   poll 30 grep -q '^[0-9]' "$E2E_TMP/display" || die "Xvfb did not start within 30 s"
-  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  export DISPLAY
   # The number comes before the server is ready: a program connecting at once is sometimes refused.
   poll 30 eval 'xdpyinfo >/dev/null 2>&1' || die "Xvfb on $DISPLAY accepts no client within 30 s"
   _e2e_log "Xvfb on $DISPLAY (pid $XVFB_PID)"
@@ -204,12 +209,16 @@ set_desktop_dpi() {
 start_wm() {
   local wm=${1:-jwm}
   case "$wm" in
-    jwm)
-      cat >"$E2E_TMP/jwmrc" <<'EOF'
+    jwm | jwm-tasklist)
+      local tray=
+      [ "$wm" == jwm-tasklist ] &&
+        tray='<Tray x="0" y="-1" height="32" autohide="off"><TaskList maxwidth="200"/></Tray>'
+      cat >"$E2E_TMP/jwmrc" <<EOF
 <?xml version="1.0"?>
 <JWM>
   <FocusModel>click</FocusModel>
   <Key mask="A" key="F4">close</Key>
+  $tray
 </JWM>
 EOF
       jwm -f "$E2E_TMP/jwmrc" >"$E2E_TMP/wm.log" 2>&1 &
@@ -229,6 +238,10 @@ EOF
     *) die "unknown window manager '$wm'" ;;
   esac
   WM_PID=$!
+  screen_size
+  # shellcheck disable=SC2034  # read by the scripts that source this
+  TASKBAR_Y=$((SCREEN_H - 16))
+  # shellcheck disable=SC2317  # run by poll
   _wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   poll 30 _wm_ready || die "the window manager did not start within 30 s"
   _e2e_log "window manager $wm (pid $WM_PID)"
@@ -246,7 +259,8 @@ start_accessibility_bus() {
     3>"$E2E_TMP/bus-address" >"$E2E_TMP/session-bus.log" 2>&1 &
   SESSION_BUS_PID=$!
   poll 30 grep -q . "$E2E_TMP/bus-address" || die "the session bus did not start within 30 s"
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus-address")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y-bus.log" 2>&1 &
   A11Y_LAUNCHER_PID=$!
   poll 30 _a11y_bus_answers || die "the accessibility bus did not start within 30 s"
@@ -321,6 +335,7 @@ start_program() {
   else
     REALISATION=qt
     # Qt's default palette, which the test keeps by unsetting every theme and style.
+    # shellcheck disable=SC2034  # read by the scripts that source this
     FACE_COLOUR=EFEFEF SHADOW_COLOUR=9F9F9F HIGHLIGHT_COLOUR=FFFFFF
     "$bin" "${@:3}" >"$E2E_TMP/program.log" 2>&1 </dev/null &
     PROGRAM_PID=$!
@@ -390,6 +405,7 @@ _read_memo_wine() {
   fi
   # Wine's manager takes the X selection a moment after the copy, and then serves what the Windows
   # clipboard holds when asked.
+  # shellcheck disable=SC2016  # expanded by eval, at each try
   poll 5 eval 'timeout 3 xclip -o -selection clipboard >"$E2E_TMP/clipboard" 2>/dev/null' ||
     die "could not read the clipboard"
   cat "$E2E_TMP/clipboard"
@@ -528,6 +544,7 @@ close_box() {
 wait_exit() {
   poll "${1:-15}" eval "! _alive $PROGRAM_PID" || die "the program did not end within ${1:-15} s"
   wait "$PROGRAM_PID"
+  # shellcheck disable=SC2034  # read by the scripts that source this
   EXIT_CODE=$?
   PROGRAM_PID=
 }

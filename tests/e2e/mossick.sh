@@ -25,6 +25,7 @@ LINES[AsObject]='The integer is 12
 TFormattedInteger.Destroy
 End of Procedure
 '
+# shellcheck disable=SC2016  # "$0601" is the log's hex text, not an expansion
 LINES[AsInterface]='The hex integer is $0601
 End of Procedure
 
@@ -60,7 +61,7 @@ check_log() {
 check_start_screen() {
   screenshot "mossick-start"
   check "window background between the controls" "bg bg bg bg bg bg" \
-    "$(for at in "2 2" "150 128" "8 200" "340 252" "100 36" "100 72"; do kind_at $at; done | tr '\n' ' ' | sed 's/ $//')"
+    "$(for at in "2 2" "150 128" "8 200" "340 252" "100 36" "100 72"; do kind_at "${at% *}" "${at#* }"; done | tr '\n' ' ' | sed 's/ $//')"
   # The log starts empty: its inside is white and nothing else.
   check "empty log is plain white" FFFFFF "$(colours_in $((MEMO_X + 2)) $((MEMO_Y + 2)) $((MEMO_W - 4)) $((MEMO_H - 4)) | tr '\n' ' ' | sed 's/ $//')"
 }

@@ -145,7 +145,7 @@ check_mark_spots() {
 # creation order, a square filling its inside with the face colour, all clipped to the box.
 render_model() {
   { [ ${#SHAPES[@]} -eq 0 ] || printf '%s\n' "${SHAPES[@]}"; } |
-    awk -v size=$BOX_SIZE -v face=$FACE -v black=$BLACK -v blue=$BLUE '
+    awk -v size="$BOX_SIZE" -v face="$FACE" -v black="$BLACK" -v blue="$BLUE" '
       function put(x, y, c) { if (x >= 0 && y >= 0 && x < size && y < size) px[y * size + x] = c }
       $1 == "square" {
         for (y = $3; y < $3 + $5; y++)
@@ -227,7 +227,7 @@ case_presses() {
   STEP=start
   screenshot "pellit-$CASE-start" >/dev/null
   check "window colour between the buttons and the bevel" "face face face" \
-    "$(for at in "108 150" "50 104" "2 2"; do name_of "$(pixel $at)"; done | one_line)"
+    "$(for at in "108 150" "50 104" "2 2"; do name_of "$(pixel "${at% *}" "${at#* }")"; done | one_line)"
   check_frame
   check_only_face
 

@@ -12,11 +12,17 @@
 #   tavrel.sh TAVREL openbox   the same under openbox
 #   tavrel.sh TAVREL renamed   started through a link by another name: the program's title (its
 #                              window class) is still its file's
+#   tavrel.sh TAVREL taskbar   a copy named XÉNA under a window manager with a task bar: what the
+#                              task bar is given is the title "Xéna" (the Windows program's button
+#                              window, the Linux one's icon name), the caption stays; minimised,
+#                              the task-bar button brings it back to keys
+#   tavrel.sh TAVREL wayland   under a Wayland compositor (weston, headless): the application id,
+#                              which desktops match to the desktop entry, is the entry's name
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-TAVREL=${1:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed}
-CASE=${2:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed}
+TAVREL=${1:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed|taskbar|wayland}
+CASE=${2:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed|taskbar|wayland}
 e2e_begin "tavrel-$CASE"
 
 BUTTON_X=8 BUTTON_Y=8 BUTTON_W=97 BUTTON_H=25
@@ -54,8 +60,7 @@ case_presses() {
   check_window_geometry 365 209
   # The button has the focus at start: Space and Enter press it.
   key space space Return Return
-  local i
-  for i in 1 2 3 4 5; do press_by_mouse; done
+  for _ in 1 2 3 4 5; do press_by_mouse; done
   screenshot tavrel
   read_box
   check_guid_lines 9
@@ -180,12 +185,81 @@ case_renamed() {
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
 
+# The value of a window's text property (UTF-8), without its quotes.
+text_property() { LC_ALL=C.UTF-8 xprop -id "$1" -notype "$2" | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+
+# The windows a task bar gives buttons to: the window manager's clients not skipped on it.
+task_bar_windows() {
+  local window
+  for window in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || printf '%d\n' "$window"
+  done
+}
+
+# shellcheck disable=SC2317  # run by poll
+form_is() { [ "$(xwininfo -id "$WID" | sed -n 's/.*Map State: //p')" == "$1" ]; }
+
+# The title comes from a file name beyond ASCII: its characters after the first in lower case.
+case_taskbar() {
+  start_xvfb
+  start_wm jwm-tasklist
+  local copy=$E2E_TMP/XÉNA button
+  [[ $TAVREL == *.exe ]] && copy+=.exe
+  cp "$TAVREL" "$copy" || die "could not copy the program"
+  start_program "$copy" "GUID Generator"
+  check "the window's caption" "GUID Generator" "$(text_property "$WID" _NET_WM_NAME)"
+  button=$(task_bar_windows)
+  if [ "$REALISATION" == win32 ]; then
+    # A window of its own, which owns the form: the form has no button.
+    check "one task-bar button" 1 "$(wc -w <<<"$button")"
+    check "the form has no task-bar button" "" "$(grep -x "$WID" <<<"$button")"
+    check "the task-bar button's text: the title" "Xéna" "$(text_property "$button" _NET_WM_NAME)"
+  else
+    check "the task-bar button is the form's" "$WID" "$button"
+    check "the window's icon name: the title" "Xéna" "$(text_property "$WID" _NET_WM_ICON_NAME)"
+  fi
+  # Minimised as from a task bar's menu, then its button: the form is back and takes the keys.
+  xdotool windowminimize "${button%%$'\n'*}"
+  poll 10 form_is IsUnMapped || die "the window was not hidden when minimised"
+  xdotool mousemove 100 "$TASKBAR_Y" click 1
+  poll 10 form_is IsViewable || die "the task-bar button did not bring the window back"
+  sync_program
+  key space
+  read_box
+  check_guid_lines 1
+  close_window
+  wait_exit
+  check "exit code after closing the window" 0 "$EXIT_CODE"
+}
+
+case_wayland() {
+  command -v weston >/dev/null || die "weston is missing: scripts/setup installs it"
+  # Stopped on the way out as a window manager is.
+  weston --backend=headless-backend.so --socket=e2e-wayland --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
+  WM_PID=$!
+  poll 20 test -S "$XDG_RUNTIME_DIR/e2e-wayland" || die "weston did not start within 20 s"
+  # The protocol the program speaks, as libwayland prints it (object@id, or object#id in newer releases):
+  # what the window asked to be called.
+  WAYLAND_DISPLAY=e2e-wayland WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
+    "$TAVREL" >/dev/null 2>"$E2E_TMP/protocol.txt" </dev/null &
+  PROGRAM_PID=$!
+  # shellcheck disable=SC2317  # run by poll
+  asked() { grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$E2E_TMP/protocol.txt"; }
+  poll 30 asked || die "the window gave no application id within 30 s"
+  check "application id: the desktop entry's name" '"io.github.counted_desktop.Tavrel"' \
+    "$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
+  check "the window's title: its caption" '"GUID Generator"' \
+    "$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_title(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
+}
+
 case "$CASE" in
   presses) case_presses ;;
   entries) case_entries ;;
   wm) case_wm jwm ;;
   openbox) case_wm openbox ;;
   renamed) case_renamed ;;
+  taskbar) case_taskbar ;;
+  wayland) case_wayland ;;
   *) die "unknown case '$CASE'" ;;
 esac
 e2e_end

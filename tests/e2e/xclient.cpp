@@ -46,7 +46,8 @@ bool WaitForPong(Display* display, Atom ping, long token, int timeoutMs) {
           static_cast<Atom>(event.xclient.data.l[0]) == ping && event.xclient.data.l[1] == token)
         return true;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
     poll(&fd, 1, static_cast<int>(left.count()));

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qsizetype kPasteSize = 10 * 1024 * 1024;
+constexpr qsizetype kPasteSize = qsizetype{10} * 1024 * 1024;
 
 QString PastedText(bool oneLine) {
   QString text;

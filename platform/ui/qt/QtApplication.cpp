@@ -1,7 +1,7 @@
 #include <QFont>
 #include <QIcon>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -56,11 +56,15 @@ TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const s
   }
   auto* native = new TNative(argc, argv);
   QCoreApplication::setApplicationName(QString::fromStdString(title));
+  // The name of the program's desktop entry, whose Name is the title: a Wayland desktop matches
+  // the window to the entry by it, the application id, and labels its task-bar button from there.
+  QGuiApplication::setDesktopFileName(QStringLiteral(COUNTED_APP_ID ".") + QString::fromStdString(title));
   QGuiApplication::setQuitOnLastWindowClosed(false);
   // Where the layouts' font is missing, a face of the same widths keeps captions and lines
   // within the controls the layouts were made for.
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(
+      QStringLiteral("MS Sans Serif"),
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   SetSystemColorSource(&SystemColorFromPalette);
   SetWindowIcon();
   return native;

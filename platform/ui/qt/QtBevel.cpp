@@ -32,6 +32,7 @@ class QtBevel final : public QWidget {
 }  // namespace
 
 TBevel::TBevel(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtBevel(&WindowOf(parent), this)), bounds) {}
+    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtBevel(&WindowOf(parent), this)),
+               bounds) {}
 
 }  // namespace ui

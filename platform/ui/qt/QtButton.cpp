@@ -53,7 +53,8 @@ class QtButton final : public QPushButton {
 }  // namespace
 
 TButton::TButton(TForm& parent, std::string name, const TBounds& bounds, const std::string& caption)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtButton(&WindowOf(parent), this)), bounds),
+    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtButton(&WindowOf(parent), this)),
+               bounds),
       FCaption(caption) {
   auto& button = static_cast<QtButton&>(WidgetOf(*this));
   button.setText(QString::fromStdString(caption));

@@ -77,7 +77,10 @@ QFont ToQFont(const TFont& font) {
 
 }  // namespace
 
-TForm::TNative::TNative(TForm& owner) : FWindow(std::make_unique<QtForm>(&owner)) {}
+TForm::TNative::TNative(TForm& owner) : FWindow(std::make_unique<QtForm>(&owner)) {
+  // What an X11 task bar or icon box may show for the window instead of its caption.
+  FWindow->setWindowIconText(QString::fromStdString(TApplication::Instance().Title()));
+}
 
 TForm::TForm() : FNative(std::make_unique<TNative>(*this)) {}
 
@@ -91,8 +94,8 @@ void TForm::Apply(const TFormProperties& properties) {
   QWidget& w = FNative->Window();
   w.setWindowTitle(QString::fromStdString(properties.Caption));
   w.setWindowFlags(FlagsFor(properties.BorderStyle, properties.BorderIcons));
-  SetAccessibleRole(w, properties.BorderStyle == TBorderStyle::bsDialog ? QAccessible::Dialog
-                                                                        : QAccessible::Window);
+  SetAccessibleRole(
+      w, properties.BorderStyle == TBorderStyle::bsDialog ? QAccessible::Dialog : QAccessible::Window);
   if (properties.BorderStyle == TBorderStyle::bsSizeable)
     w.resize(properties.ClientWidth, properties.ClientHeight);
   else
@@ -108,7 +111,8 @@ void TForm::Apply(const TFormProperties& properties) {
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
-  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
+  for (std::size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
   // The first stop has the focus when the window first becomes active.
   if (!order.empty()) order.front()->SetFocus();
 }

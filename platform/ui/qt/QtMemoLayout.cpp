@@ -68,7 +68,7 @@ int QtMemoLayout::RowsShownAtEnd(qreal height) const {
     if (count >= kKnownFromRows) {
       const std::vector<qreal>& from = Known(block).RowsFrom;
       // The fewest rows whose heights, taken off, leave no more than `height`.
-      taken = static_cast<int>(std::lower_bound(from.begin(), from.end(), y - height) - from.begin());
+      taken = static_cast<int>(std::ranges::lower_bound(from, y - height) - from.begin());
       taken = std::min(taken, count);
     } else {
       while (taken < count && y > height) {

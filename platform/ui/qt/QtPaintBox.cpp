@@ -26,7 +26,7 @@ class QtPaintBox final : public QWidget {
     const TRasterImage& raster = canvas.Native().Image;
     // Shown 1:1: the pixels are the canvas's own, whatever the platform draws lines like.
     const QImage image(reinterpret_cast<const uchar*>(raster.Bits()), raster.Width(), raster.Height(),
-                       raster.Width() * 4, QImage::Format_RGB32);
+                       static_cast<qsizetype>(raster.Width()) * 4, QImage::Format_RGB32);
     QPainter painter(this);
     painter.drawImage(0, 0, image);
   }
@@ -38,7 +38,8 @@ class QtPaintBox final : public QWidget {
 }  // namespace
 
 TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtPaintBox(&WindowOf(parent), this)), bounds),
+    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtPaintBox(&WindowOf(parent), this)),
+               bounds),
       Color(parent.Properties().Color),
       Font(parent.Properties().Font) {}
 

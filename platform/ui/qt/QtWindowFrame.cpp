@@ -56,7 +56,7 @@ bool ManagerAnswersFrameRequests(xcb_connection_t* c, xcb_window_t root, xcb_ato
   const auto fromItself = Cardinals(c, fromRoot[0], check, XCB_ATOM_WINDOW);
   if (fromItself.size() != 1 || fromItself[0] != fromRoot[0]) return false;
   const auto supported = Cardinals(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-  return std::find(supported.begin(), supported.end(), request) != supported.end();
+  return std::ranges::find(supported, request) != supported.end();
 }
 
 std::optional<QMargins> AskedFrameMargins(QWidget& window) {

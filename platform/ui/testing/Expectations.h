@@ -48,7 +48,8 @@ inline ::testing::AssertionResult ImageIs(const TCanvas& canvas,
 // The window is the fixed-size dialog the programs' layouts describe: its caption and client
 // size, system menu and close box only, the button-face colour and the 11-pixel font, centred
 // frame and all.
-inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::int32_t width, std::int32_t height) {
+inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::int32_t width,
+                              std::int32_t height) {
   const TWindowFacts facts = FactsOf(form);
   EXPECT_EQ(facts.Title, title);
   EXPECT_EQ(facts.ClientWidth, width);
@@ -66,7 +67,6 @@ inline void ExpectFixedDialog(const TForm& form, const std::string& title, std::
   EXPECT_NEAR(facts.ScreenHeight - facts.FrameHeight - facts.FrameTop, facts.FrameTop, 1);
 }
 
-// Every line of a memo's line list.
 inline std::vector<std::string> LinesOf(TMemo& memo) {
   std::vector<std::string> lines;
   TStrings& list = memo.Lines();
@@ -103,7 +103,8 @@ class TMainWindowTest : public ::testing::Test {
   void TearDown() override {
     TApplication::Instance().DestroyForms();
     EXPECT_EQ(Form, nullptr);
-    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore) << "a counted object outlived the window";
+    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore)
+        << "a counted object outlived the window";
   }
   // For a test of several fresh runs of the program: closes the window, checks as after a
   // test, and opens a new one.

@@ -199,7 +199,7 @@ class TMemoEdits {
 
   // The focus goes to the box first, as a person's click or Tab would put it there.
   template <class F>
-  TStep Step(const std::string& what, F perform) {
+  TStep Step(const std::string& what, const F& perform) {
     return {FFocus.FocusNote(FMemo) + what, [this, perform] {
               FFocus.FocusOn(FMemo);
               perform();

@@ -8,8 +8,7 @@ int main(int argc, char** argv) {
   ui::testing::PrepareTestPlatform();
   testing::InitGoogleTest(&argc, argv);
   ui::TApplication application(argc, argv);
-  ui::testing::AnswerUnexpectedErrorBoxes([](const ui::testing::TErrorBox& box) {
-    ADD_FAILURE() << "unexpected error box: " << box.Text;
-  });
+  ui::testing::AnswerUnexpectedErrorBoxes(
+      [](const ui::testing::TErrorBox& box) { ADD_FAILURE() << "unexpected error box: " << box.Text; });
   return RUN_ALL_TESTS();
 }

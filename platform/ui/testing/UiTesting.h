@@ -26,8 +26,22 @@ void ClickWithMouse(TButton& button);
 // Enter is the main keyboard's; KeypadEnter the number pad's. Home and End act on the caret's
 // line; with Control held, on the whole text. CtrlA is Control with A.
 enum class TKey {
-  Space, Enter, ShiftEnter, KeypadEnter, ShiftKeypadEnter, Tab, BackTab, End, Home, Left, Right, Backspace, Delete,
-  Insert, Escape, CtrlA
+  Space,
+  Enter,
+  ShiftEnter,
+  KeypadEnter,
+  ShiftKeypadEnter,
+  Tab,
+  BackTab,
+  End,
+  Home,
+  Left,
+  Right,
+  Backspace,
+  Delete,
+  Insert,
+  Escape,
+  CtrlA
 };
 // Keys held down while another key is pressed. Control with Alt is also how Windows delivers AltGr.
 struct TModifiers {

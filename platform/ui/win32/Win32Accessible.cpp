@@ -33,6 +33,9 @@ struct TLook {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
+// The system's interfaces have no virtual destructor: their objects end only through Release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 // The system's object with our look; everything the look does not change is the system's answer.
 class TAccessibleObject final : public IAccessible, public IOleWindow, public IEnumVARIANT {
  public:
@@ -194,6 +197,7 @@ class TAccessibleObject final : public IAccessible, public IOleWindow, public IE
   bool FAskedForEnumerator = false;
   TLook FLook;
 };
+#pragma GCC diagnostic pop
 
 // A caption as it reads: without the "&" that marks the accelerator, "&&" as one "&".
 std::string SpokenCaption(const std::string& caption) {

@@ -15,7 +15,7 @@ constexpr UINT kRunPosted = WM_APP + 1;
 
 }  // namespace
 
-TApplication::TNative::TNative() {
+TApplication::TNative::TNative(const std::string& title) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW type{};
   if (!GetClassInfoExW(instance, kMessagesClass, &type)) {
@@ -29,10 +29,12 @@ TApplication::TNative::TNative() {
   FMessages =
       CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
   SetWindowLongPtrW(FMessages, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  CreateTaskWindow(title);
 }
 
 TApplication::TNative::~TNative() {
   if (FMessages != nullptr) DestroyWindow(FMessages);
+  if (FTaskWindow != nullptr) DestroyWindow(FTaskWindow);
 }
 
 void TApplication::TNative::Post(std::function<void()> action) {
@@ -57,9 +59,9 @@ LRESULT CALLBACK TApplication::TNative::MessagesProc(HWND window, UINT message, 
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-TApplication::TNative* TApplication::StartNative(int&, char**, const std::string&) {
+TApplication::TNative* TApplication::StartNative(int&, char**, const std::string& title) {
   SetSystemColorSource(&SystemColorFromDesktop);
-  return new TNative();
+  return new TNative(title);
 }
 
 void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
@@ -82,8 +84,10 @@ std::string TApplication::ProgramFile(int, char**) {
 }
 
 void TApplication::RunNativeLoop() {
+  FNative->ShowTaskButton();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleLoopMessage(message);
+  FNative->HideTaskButton();
 }
 
 void TApplication::ShowNativeErrorBox(const std::string& text) {

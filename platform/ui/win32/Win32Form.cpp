@@ -80,8 +80,10 @@ TForm* FormOfWindow(HWND window) {
 
 TForm::TNative::TNative(TForm& owner) : FOwner(owner) {
   const TFrameStyle frame = FrameFor(TBorderStyle::bsDialog, {});
+  // Owned by the application's task window, which carries the program's task-bar button.
+  const HWND taskWindow = TApplication::Instance().Native().TaskWindow();
   FWindow = CreateWindowExW(frame.ExStyle, MAKEINTATOM(FormClass()), L"", frame.Style, CW_USEDEFAULT,
-                            CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                            CW_USEDEFAULT, 100, 100, taskWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (FWindow == nullptr) throw runtime::Exception("Error creating window");
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "Win32Dpi.h"
 #include "ui/Application.h"
 #include "ui/Canvas.h"
 #include "ui/Control.h"
-#include "Win32Dpi.h"
 #include "ui/Form.h"
 #include "winapi/WinApi.h"
 
@@ -20,7 +20,7 @@ namespace ui {
 
 class TApplication::TNative {
  public:
-  TNative();
+  explicit TNative(const std::string& title);
   TNative(const TNative&) = delete;
   TNative& operator=(const TNative&) = delete;
   ~TNative();
@@ -28,11 +28,22 @@ class TApplication::TNative {
   // Queues an action for the loop; each posted WM_APP to the message-only window runs one.
   void Post(std::function<void()> action);
 
+  // The program's task-bar button is this window's, captioned with the title: a window of no
+  // size, which owns every form, so that no form has a button of its own. Activating it (the
+  // button, Alt+Tab) activates the window the user was last in; minimising it hides the forms.
+  HWND TaskWindow() const { return FTaskWindow; }
+  void ShowTaskButton();
+  void HideTaskButton();
+
  private:
   static LRESULT CALLBACK MessagesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateTaskWindow(const std::string& title);
+  static LRESULT CALLBACK TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleTask(UINT message, WPARAM wParam, LPARAM lParam);
   void RunNextPosted();
 
   HWND FMessages = nullptr;
+  HWND FTaskWindow = nullptr;
   std::deque<std::function<void()>> FPosted;
 };
 

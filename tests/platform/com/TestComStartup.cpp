@@ -10,10 +10,10 @@ namespace {
 
 struct TStartupCase {
   const char* name;
-  bool startedBefore;        // the thread had started the library itself
-  runtime::HRESULT fault;    // injected into CoInitialize, S_OK for none
-  bool flag;                 // ComStarted() after start-up
-  int uninitializeAtExit;    // CoUninitialize calls the shut-down step makes
+  bool startedBefore;      // the thread had started the library itself
+  runtime::HRESULT fault;  // injected into CoInitialize, S_OK for none
+  bool flag;               // ComStarted() after start-up
+  int uninitializeAtExit;  // CoUninitialize calls the shut-down step makes
 };
 
 // Failures name the case instead of dumping its bytes.
@@ -74,6 +74,6 @@ TEST_P(ComStartupTest, DirectStepsStopOnlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ComStartupTest, ::testing::ValuesIn(kStartupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

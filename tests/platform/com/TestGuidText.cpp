@@ -29,10 +29,11 @@ TEST_P(StringFromCLSIDText, WritesTheExactTerminatedTextInOneTaskBuffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StringFromCLSIDText, ::testing::ValuesIn(com_test::kGuidTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 using StringFromCLSIDFailure = TComFixture;
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): a marker address, never dereferenced
 char16_t* const kUntouched = reinterpret_cast<char16_t*>(alignof(char16_t) * 0x1000);
 
 TEST_F(StringFromCLSIDFailure, NilOutPointerIsRefused) {

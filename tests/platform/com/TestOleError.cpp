@@ -43,7 +43,7 @@ TEST_P(TrimSystemMessageTest, RemovesOnlyTheTrailingRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TrimSystemMessageTest, ::testing::ValuesIn(kTrimCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct TMessageCase {
   runtime::HRESULT status;

@@ -84,12 +84,13 @@ TEST_P(FillRandomFromTest, FollowsTheReaderContract) {
   EXPECT_EQ(reader.Requested(), c.requested);
   if (c.filled) {
     // Every byte written once, in order, none skipped or overwritten.
-    for (std::size_t i = 0; i < sizeof buffer; ++i) EXPECT_EQ(std::to_integer<int>(buffer[i]), int(i + 1)) << i;
+    for (std::size_t i = 0; i < sizeof buffer; ++i)
+      EXPECT_EQ(std::to_integer<int>(buffer[i]), int(i + 1)) << i;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FillRandomFromTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(FillRandomTest, FillsFromTheSystemSource) {
   std::byte a[64]{}, b[64]{};

@@ -23,7 +23,9 @@ const TWideCase kWideCases[] = {
     // stops at the first NUL
     {"StopsAtNul", u"ab\0cd", "ab"},
     {"TwoByte", u"caf\u00E9", "caf\xC3\xA9"},
-    {"ThreeByte", u"\u20AC1", "\xE2\x82\xAC" "1"},
+    {"ThreeByte", u"\u20AC1",
+     "\xE2\x82\xAC"
+     "1"},
     {"SurrogatePair", u"\U0001F600!", "\xF0\x9F\x98\x80!"},
     // broken pairs become '?', and the next unit is not swallowed
     {"LoneHigh", u"a\xD83Dz", "a?z"},
@@ -34,9 +36,11 @@ const TWideCase kWideCases[] = {
 
 class WideTextToStringTest : public ::testing::TestWithParam<TWideCase> {};
 
-TEST_P(WideTextToStringTest, ConvertsToUtf8) { EXPECT_EQ(com::WideTextToString(GetParam().text), GetParam().expected); }
+TEST_P(WideTextToStringTest, ConvertsToUtf8) {
+  EXPECT_EQ(com::WideTextToString(GetParam().text), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, WideTextToStringTest, ::testing::ValuesIn(kWideCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

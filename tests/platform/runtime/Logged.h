@@ -37,6 +37,9 @@ class runtime::TInterfaceEntry<runtime_test::INamed, C>
   using runtime::TBoundEntry<runtime_test::INamed, C>::TBoundEntry;
   std::string Text() override { return this->Self().C::Text(); }
   std::string GetName() override { return this->Self().C::GetName(); }
+
+ protected:
+  ~TInterfaceEntry() = default;
 };
 
 template <class C>
@@ -45,6 +48,9 @@ class runtime::TInterfaceEntry<runtime_test::ITagged, C>
  public:
   using runtime::TBoundEntry<runtime_test::ITagged, C>::TBoundEntry;
   std::int32_t Tag() override { return this->Self().C::Tag(); }
+
+ protected:
+  ~TInterfaceEntry() = default;
 };
 
 namespace runtime_test {

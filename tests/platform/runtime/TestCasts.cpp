@@ -131,7 +131,7 @@ const EventCase kCasts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(AssignAs, EventTable, ::testing::ValuesIn(kCasts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 template <runtime::Interface I, runtime::Interface J>
 void QueryAndNote(World& w, const Counted<J>& source, Counted<I>& target) {
@@ -199,7 +199,7 @@ const EventCase kQueries[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Query, EventTable, ::testing::ValuesIn(kQueries),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // On a counted object the cast lands on the entry QueryInterface finds, and a failure
 // leaves the count where it was.

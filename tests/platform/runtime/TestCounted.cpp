@@ -128,6 +128,7 @@ const EventCase kRules[] = {
        Counted<IProbe> s{w.New("a")};
        w.Start();
        Counted<IProbe> t{std::move(s)};
+       // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from reference is what is checked
        w.Note("s holds " + Holds(s) + ", t holds " + Holds(t));
        w.Note("end");
      },
@@ -142,6 +143,7 @@ const EventCase kRules[] = {
        a->OnDestroy = [&] { w.Note("t holds " + Holds(t)); };
        w.Start();
        t = std::move(s);
+       // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from reference is what is checked
        w.Note("s holds " + Holds(s));
        w.Note("end");
      },
@@ -177,6 +179,7 @@ const EventCase kRules[] = {
        Counted<IUnknown> u{std::move(s)};
        Counted<IUnknown> v{w.New("c")};
        v = std::move(r);
+       // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from reference is what is checked
        w.Note("s holds " + Holds(s) + ", r holds " + Holds(r));
        w.Note("end");
      },
@@ -267,7 +270,7 @@ const EventCase kRules[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Counted, EventTable, ::testing::ValuesIn(kRules),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Converting an object pointer picks its entry at build time: no lookup and no count until a
 // reference stores it.

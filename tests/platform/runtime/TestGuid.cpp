@@ -71,9 +71,7 @@ struct Text {
 
 // True when the text parses as a constant; malformed text must fail to compile.
 template <Text T>
-concept Parses = requires {
-  typename std::integral_constant<std::uint32_t, TGUID::FromText(T.View()).D1>;
-};
+concept Parses = requires { typename std::integral_constant<std::uint32_t, TGUID::FromText(T.View()).D1>; };
 
 static_assert(Parses<"{162EDFE0-EB8C-11D2-9086-0040F6741DE2}">);
 static_assert(!Parses<"{162EDFE0-EB8C-11D2-9086-0040F6741DE}">);    // one digit short

@@ -56,12 +56,10 @@ TEST_P(IntToHexWidth, PadsToTheWidthAndNeverCuts) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, IntToHexWidth,
                          ::testing::Values(HexWidth{0, 0, "0"},  // zero still shows a digit
-                                           HexWidth{0, 1, "0"},
-                                           HexWidth{0, 8, "00000000"},
+                                           HexWidth{0, 1, "0"}, HexWidth{0, 8, "00000000"},
                                            HexWidth{255, 1, "FF"},
                                            HexWidth{0x2BAD, 10, "0000002BAD"},  // wider than 32 bits need
-                                           HexWidth{-1, 2, "FFFFFFFF"},
-                                           HexWidth{0xABCDEF, -3, "ABCDEF"}));
+                                           HexWidth{-1, 2, "FFFFFFFF"}, HexWidth{0xABCDEF, -3, "ABCDEF"}));
 
 }  // namespace
 }  // namespace runtime_test

@@ -172,7 +172,7 @@ TEST_P(QueryInterfaceFinds, TheDeclaringClassEntryAndCountsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InterfacedObject, QueryInterfaceFinds, ::testing::ValuesIn(kLookups),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Asked through any of its entries, the object answers the same identity for IUnknown.
 TEST_F(InterfacedObject, EveryEntryAnswersTheSameIUnknown) {

@@ -160,7 +160,7 @@ TEST_P(MethodBinding, ReachesTheDeclaringClassMethods) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MethodBinding, ::testing::ValuesIn(kBindings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // An object of a redeclaring class carries two entries for one interface, both on one count.
 TEST(MethodBindingEntries, RedeclaringClassHasTwoEntriesSharingOneCount) {

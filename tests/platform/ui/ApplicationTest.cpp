@@ -23,6 +23,16 @@ TEST(ApplicationTitle, IsTheFileNameCutAtTheFirstFullStopInLowerCaseAfterTheFirs
       {"relative/dir/gRAPHICS", "graphics"},
       {"a", "a"},
       {"", ""},
+      {"XÉNA.exe", "Xéna"},    // Latin beyond ASCII
+      {"ΣΟΦΙΑ.exe", "Σοφια"},  // Greek
+      {"ÉCOLE", "École"},      // a first letter of two bytes stays as it is
+      {"7ZIP.exe", "7zip"},    // a digit first
+      {"𐐀𐐀", "𐐀𐐨"},            // U+10400 beyond the basic plane: a surrogate pair in UTF-16
+      {"XİX", "Xİx"},          // U+0130, whose full mapping is two characters: one stays one
+      {"A\xFF"
+       "B",
+       "A\uFFFD"
+       "b"},  // a byte that is no UTF-8: the replacement character
   };
   for (const auto& [path, title] : cases) EXPECT_EQ(ui::ApplicationTitleFor(path), title) << path;
 }
@@ -61,6 +71,7 @@ class TFailingForm : public ui::TForm {
   static const ui::TFormLayout<TFailingForm> Layout;
 };
 
+// clang-format off: a table, one control a row
 const ui::TFormLayout<TFailingForm> TFailingForm::Layout{
     .Controls = {
         ui::Button(&TFailingForm::btnThrow, "btnThrow", {8, 8, 80, 25}, "Throw", 0, &TFailingForm::btnThrowClick),
@@ -68,6 +79,7 @@ const ui::TFormLayout<TFailingForm> TFailingForm::Layout{
     },
     .Properties = {.Caption = "Failing", .ClientWidth = 200, .ClientHeight = 100},
 };
+// clang-format on
 
 class EscapedExceptions : public ::testing::Test {
  protected:
@@ -102,7 +114,8 @@ TEST_F(EscapedExceptions, ShowTheErrorBoxReleaseTheHandlersReferencesAndTheProgr
     EXPECT_EQ(boxes[0].Title, ui::TApplication::Instance().Title());
     EXPECT_TRUE(boxes[0].ErrorIcon);
     EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), live) << "the handler's reference was not released";
+    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), live)
+        << "the handler's reference was not released";
   }
   ClickWithMouse(*form->btnOk);
   EXPECT_EQ(form->OkClicks, 1);

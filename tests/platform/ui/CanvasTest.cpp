@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace {
 
 using ui::TCanvas;
@@ -63,9 +62,8 @@ class CanvasTest : public ::testing::Test {
   }
 
   ::testing::AssertionResult OnlyPenAt(const std::set<std::pair<std::int32_t, std::int32_t>>& pixels) {
-    return ImageIs(canvas, [&](std::int32_t x, std::int32_t y) {
-      return pixels.count({x, y}) ? kPen : kBackground;
-    });
+    return ImageIs(canvas,
+                   [&](std::int32_t x, std::int32_t y) { return pixels.count({x, y}) ? kPen : kBackground; });
   }
 
   TCanvas canvas;

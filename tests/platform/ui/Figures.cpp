@@ -166,23 +166,17 @@ std::int32_t TFigureSource::Coordinate(std::int32_t size, std::int32_t reach) {
   switch (Between(0, 9)) {
     case 0:
     case 1:
-    case 2:
-      return Between(0, size - 1);
-    case 3:
-      return Between(0, 1) ? 0 : size - 1;
+    case 2: return Between(0, size - 1);
+    case 3: return Between(0, 1) ? 0 : size - 1;
     case 4: {
       const std::int32_t side = Between(0, 3);
       return side < 2 ? -1 - side : size + side - 2;
     }
     case 5:
-    case 6:
-      return Between(-16, size + 16);
-    case 7:
-      return Between(-1000, size + 1000);
-    case 8:
-      return Between(-std::int64_t{reach}, reach);
-    default:
-      return Between(0, 1) ? -reach : reach;
+    case 6: return Between(-16, size + 16);
+    case 7: return Between(-1000, size + 1000);
+    case 8: return Between(-std::int64_t{reach}, reach);
+    default: return Between(0, 1) ? -reach : reach;
   }
 }
 
@@ -211,8 +205,7 @@ TFigure TFigureSource::Line() {
       };
       return LineFigure(far, {mirror(through.X, far.X), mirror(through.Y, far.Y)});
     }
-    default:
-      return LineFigure(from, LinePoint());
+    default: return LineFigure(from, LinePoint());
   }
 }
 

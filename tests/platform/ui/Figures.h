@@ -27,7 +27,9 @@ struct TFigure {
   bool IsRectangle() const { return Strokes.empty(); }
   // A rectangle of one column and one row, whichever order its corners come in.
   bool IsSinglePixel() const {
-    const auto extent = [](std::int32_t a, std::int32_t b) { return a > b ? std::int64_t{a} - b : std::int64_t{b} - a; };
+    const auto extent = [](std::int32_t a, std::int32_t b) {
+      return a > b ? std::int64_t{a} - b : std::int64_t{b} - a;
+    };
     return IsRectangle() && extent(Left, Right) == 1 && extent(Top, Bottom) == 1;
   }
 };

@@ -26,10 +26,12 @@ class TEventsForm : public ui::TForm {
 
   void FormCreate(runtime::TObject*) {
     // The controls exist, and the global already refers to the form.
-    events.push_back(std::string("create ") + (btnAlpha != nullptr && EventsForm == this ? "ready" : "early"));
+    events.push_back(std::string("create ") +
+                     (btnAlpha != nullptr && EventsForm == this ? "ready" : "early"));
   }
   void FormDestroy(runtime::TObject*) {
-    events.push_back(std::string("destroy ") + (FindControl("btnAlpha") != nullptr ? "with controls" : "late"));
+    events.push_back(std::string("destroy ") +
+                     (FindControl("btnAlpha") != nullptr ? "with controls" : "late"));
   }
   void btnAlphaClick(runtime::TObject* Sender) { events.push_back(Sender == btnAlpha ? "alpha" : "alpha?"); }
   void btnBetaClick(runtime::TObject*) { events.push_back("beta"); }
@@ -38,6 +40,7 @@ class TEventsForm : public ui::TForm {
   static const ui::TFormLayout<TEventsForm> Layout;
 };
 
+// clang-format off: a table, one control a row
 const ui::TFormLayout<TEventsForm> TEventsForm::Layout{
     .Controls = {
         ui::Button(&TEventsForm::btnAlpha, "btnAlpha", {8, 8, 80, 25}, "&Alpha", 2, &TEventsForm::btnAlphaClick),
@@ -49,6 +52,7 @@ const ui::TFormLayout<TEventsForm> TEventsForm::Layout{
     .OnCreate = &TEventsForm::FormCreate,
     .OnDestroy = &TEventsForm::FormDestroy,
 };
+// clang-format on
 
 class FormEvents : public ::testing::Test {
  protected:

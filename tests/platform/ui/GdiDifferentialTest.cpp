@@ -189,8 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, GdiDifferential,
                                            TSurfaceSize{273, 273},  // Pellit's paint area
                                            TSurfaceSize{3, 97},     // narrow, so strides show
                                            TSurfaceSize{1, 1}),     // every line clipped to a pixel
-                         [](const ::testing::TestParamInfo<TSurfaceSize>& info) {
-                           return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+                         [](const ::testing::TestParamInfo<TSurfaceSize>& testInfo) {
+                           return std::to_string(testInfo.param.Width) + "x" +
+                                  std::to_string(testInfo.param.Height);
                          });
 
 bool ReadNumber(std::string_view text, std::string_view prefix, auto& value) {

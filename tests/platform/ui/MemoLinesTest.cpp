@@ -77,7 +77,7 @@ std::function<void(ui::TMemo&)> TypedThen(ui::testing::TKey key) {
   };
 }
 
-std::function<void(ui::TMemo&)> Pasted(std::string text) {
+std::function<void(ui::TMemo&)> Pasted(const std::string& text) {
   return [text](ui::TMemo& memo) { ui::testing::Paste(memo, text); };
 }
 
@@ -111,7 +111,7 @@ TEST_P(MemoLineEndings, AnEndedLineIsOneLineAndTheNextAppendStartsRightAfterIt) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, MemoLineEndings, ::testing::ValuesIn(kLineEndings),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(MemoLines, EveryBreakInPastedTextIsALineBreakAndNothingElseChanges) {
   ui::testing::TypeText(*form->Memo1, "typed ");

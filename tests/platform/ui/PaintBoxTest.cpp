@@ -37,6 +37,7 @@ class TPaintForm : public ui::TForm {
   static const ui::TFormLayout<TPaintForm> Layout;
 };
 
+// clang-format off: a table, one control a row
 const ui::TFormLayout<TPaintForm> TPaintForm::Layout{
     .Controls = {
         ui::Bevel(&TPaintForm::Bevel1, "Bevel1", {10, 10, 70, 60}),
@@ -45,6 +46,7 @@ const ui::TFormLayout<TPaintForm> TPaintForm::Layout{
     },
     .Properties = {.Caption = "Paint", .ClientWidth = 120, .ClientHeight = 100},
 };
+// clang-format on
 
 using PaintBoxes = ui::testing::TShownFormTest<TPaintForm>;
 

@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QMimeData>
-#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -30,7 +30,8 @@ namespace ui::testing {
 namespace {
 
 TColor ToRgb(QRgb c) {
-  return static_cast<TColor>(qRed(c)) | static_cast<TColor>(qGreen(c)) << 8 | static_cast<TColor>(qBlue(c)) << 16;
+  return static_cast<TColor>(qRed(c)) | static_cast<TColor>(qGreen(c)) << 8 |
+         static_cast<TColor>(qBlue(c)) << 16;
 }
 
 TPixels ToPixels(const QImage& source) {
@@ -99,7 +100,8 @@ void PrepareTestPlatform() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const auto dir = std::filesystem::temp_directory_path() / ("ui-tests-" + std::to_string(getuid()));
   std::filesystem::create_directories(dir);
-  std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
   setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
 }
 
@@ -291,10 +293,11 @@ std::string ShownCaption(const TButton& button) {
 }
 
 char AcceleratorOf(const TButton& button) {
-  const QKeySequence sequence = QKeySequence::mnemonic(static_cast<QAbstractButton*>(&WidgetOf(button))->text());
+  const QKeySequence sequence =
+      QKeySequence::mnemonic(static_cast<QAbstractButton*>(&WidgetOf(button))->text());
   if (sequence.isEmpty()) return 0;
   const QString text = QKeySequence(sequence[0].key()).toString();
-  return text.isEmpty() ? 0 : text.at(0).toLatin1();
+  return text.isEmpty() ? '\0' : text.at(0).toLatin1();
 }
 
 TPixels Grab(const TControl& control) { return ToPixels(WidgetOf(control).grab().toImage()); }

@@ -209,7 +209,8 @@ void InvalidateWindow(TForm& form) {
 
 void SetClipboardText(const std::string& text) {
   // The clipboard takes data only from a window that opened it.
-  static const HWND owner = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  static const HWND owner =
+      CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
   const std::wstring wide = WideText(text);
   if (OpenClipboard(owner)) {
     EmptyClipboard();

@@ -29,6 +29,7 @@ class TSpokenForm : public ui::TForm {
   static const ui::TFormLayout<TSpokenForm> Layout;
 };
 
+// clang-format off: a table, one control a row
 const ui::TFormLayout<TSpokenForm> TSpokenForm::Layout{
     .Controls = {
         ui::Bevel(&TSpokenForm::Bevel1, "Bevel1", {100, 8, 90, 90}),
@@ -41,6 +42,7 @@ const ui::TFormLayout<TSpokenForm> TSpokenForm::Layout{
     },
     .Properties = {.Caption = "Spoken", .ClientWidth = 300, .ClientHeight = 200},
 };
+// clang-format on
 
 class TFrameForm;
 TFrameForm* FrameForm = nullptr;
@@ -52,7 +54,9 @@ class TFrameForm : public ui::TForm {
 
 const ui::TFormLayout<TFrameForm> TFrameForm::Layout{
     .Controls = {},
-    .Properties = {.Caption = "Sizeable", .ClientWidth = 100, .ClientHeight = 80,
+    .Properties = {.Caption = "Sizeable",
+                   .ClientWidth = 100,
+                   .ClientHeight = 80,
                    .BorderStyle = ui::TBorderStyle::bsSizeable},
 };
 

@@ -2,8 +2,9 @@
 // AccessibleObjectFromWindow and the object's IAccessible.
 #include <gtest/gtest.h>
 
-// After the one way into the Windows API, which leaves none of its status macros behind.
 #include "winapi/WinApi.h"
+
+// After the one way into the Windows API, which leaves none of its status macros behind.
 #include <initguid.h>
 #include <oleacc.h>
 
@@ -31,6 +32,7 @@ class TToolsForm : public ui::TForm {
   static const ui::TFormLayout<TToolsForm> Layout;
 };
 
+// clang-format off: a table, one control a row
 const ui::TFormLayout<TToolsForm> TToolsForm::Layout{
     .Controls = {
         ui::Button(&TToolsForm::btnGo, "btnGo", {8, 8, 80, 25}, "&Go Ahead", 0, &TToolsForm::Click),
@@ -41,6 +43,7 @@ const ui::TFormLayout<TToolsForm> TToolsForm::Layout{
     },
     .Properties = {.Caption = "Tools' View", .ClientWidth = 260, .ClientHeight = 150},
 };
+// clang-format on
 
 // What a tool reads of one object: "" where the object tells nothing.
 struct TToldFacts {

@@ -36,6 +36,7 @@ class TDenseForm : public ui::TForm {
   static const ui::TFormLayout<TDenseForm> Layout;
 };
 
+// clang-format off: a table, one control a row
 const ui::TFormLayout<TDenseForm> TDenseForm::Layout{
     .Controls = {
         ui::Button(&TDenseForm::btnGo, "btnGo", {8, 8, 97, 25}, "&Go", 0, &TDenseForm::btnGoClick),
@@ -45,6 +46,7 @@ const ui::TFormLayout<TDenseForm> TDenseForm::Layout{
     },
     .Properties = {.Caption = "Dense", .ClientWidth = 365, .ClientHeight = 209},
 };
+// clang-format on
 
 const std::vector<ui::TBounds> kLayoutBounds = {
     {8, 8, 97, 25}, {120, 8, 233, 193}, {8, 40, 41, 41}, {13, 45, 31, 31}};
@@ -102,7 +104,6 @@ class Densities : public ui::testing::TShownFormTest<TDenseForm> {
       EXPECT_EQ(font, form->Native().Font()) << control.Name() << " writes in the form's font";
     }
   }
-
 };
 
 TEST_F(Densities, AFormOpensAtTheScreensDensity) {

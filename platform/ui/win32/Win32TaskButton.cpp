@@ -1,0 +1,85 @@
+#include "Win32Native.h"
+#include "Win32Text.h"
+#include "ui/Application.h"
+#include "winapi/ProgramResources.h"
+
+namespace ui {
+
+namespace {
+
+constexpr wchar_t kTaskClass[] = L"CountedApplication";
+// Posted to the task window once it has the focus: the focus goes on to a form from there.
+constexpr UINT kPassFocusOn = WM_APP + 2;
+
+ATOM TaskClass(WNDPROC procedure) {
+  static const ATOM atom = [procedure] {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = procedure;
+    type.hInstance = GetModuleHandleW(nullptr);
+    // The button's icon is the program's; a test program has none.
+    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON));
+    if (type.hIcon == nullptr) type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    type.lpszClassName = kTaskClass;
+    return RegisterClassExW(&type);
+  }();
+  return atom;
+}
+
+// The window the user was last in among the forms the task window owns, or the box a form waits
+// on; nil when none can take the focus.
+HWND WindowToActivate(HWND taskWindow) {
+  HWND target = GetLastActivePopup(taskWindow);
+  if (target == taskWindow) {
+    const TForm* main = TApplication::Instance().MainForm();
+    target = main != nullptr ? WindowOf(*main) : nullptr;
+  }
+  if (target != nullptr && !IsWindowEnabled(target)) target = GetLastActivePopup(target);
+  if (target == nullptr || !IsWindowVisible(target) || !IsWindowEnabled(target)) return nullptr;
+  return target;
+}
+
+}  // namespace
+
+void TApplication::TNative::CreateTaskWindow(const std::string& title) {
+  // A pop-up with a system menu: the system menu makes a window manager manage it, and with no
+  // caption it draws no frame. Of no size, in the middle of the screen, where the main form covers
+  // it, it shows nothing of its own.
+  const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
+  const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
+  FTaskWindow = CreateWindowExW(0, MAKEINTATOM(TaskClass(&TaskProc)), WideText(title).c_str(),
+                                WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(FTaskWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void TApplication::TNative::ShowTaskButton() { ShowWindow(FTaskWindow, SW_SHOWNA); }
+
+void TApplication::TNative::HideTaskButton() { ShowWindow(FTaskWindow, SW_HIDE); }
+
+LRESULT CALLBACK TApplication::TNative::TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return Guarded([&] { return self->HandleTask(message, wParam, lParam); });
+}
+
+LRESULT TApplication::TNative::HandleTask(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS:
+      // Activated through its button or Alt+Tab: the user means the form. Passed on once the
+      // activation is done, never from inside it.
+      PostMessageW(FTaskWindow, kPassFocusOn, 0, 0);
+      return 0;
+    case kPassFocusOn:
+      if (GetFocus() == FTaskWindow && !IsIconic(FTaskWindow))
+        if (const HWND target = WindowToActivate(FTaskWindow)) SetActiveWindow(target);
+      return 0;
+    case WM_CLOSE:
+      // Closed from its button's menu: as closing the main form.
+      if (TForm* main = TApplication::Instance().MainForm()) main->Close();
+      return 0;
+    default: return DefWindowProcW(FTaskWindow, message, wParam, lParam);
+  }
+}
+
+}  // namespace ui
