@@ -1,8 +1,10 @@
 // A press after the user pasted 10 MB into the box: one line of it, or the same text in many
 // lines. The first append after the paste and the ones after it are timed apart, each with the
-// layout and painting it causes.
+// layout and painting it causes. And the paste itself of one long word, the line that no space
+// breaks.
 #include <QPlainTextEdit>
 #include <QString>
+#include <string>
 
 #include "../MemoBenchForm.h"
 #include "ui/qt/QtNative.h"
@@ -59,6 +61,24 @@ void BM_LaterPressAfterPaste(benchmark::State& state) {
   ui::TApplication::Instance().DestroyForms();
 }
 
+void BM_PasteOneWord(benchmark::State& state) {
+  const std::string word(static_cast<std::size_t>(state.range(0)) * 1024, 'x');
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::TMemoBenchForm* form = nullptr;
+    ui::TApplication::Instance().CreateForm(form);
+    form->Show();
+    form->Memo1->SetFocus();
+    ui::testing::ProcessEvents();
+    state.ResumeTiming();
+    ui::testing::Paste(*form->Memo1, word);
+    ui::testing::ProcessEvents();
+    state.PauseTiming();
+    ui::TApplication::Instance().DestroyForms();
+    state.ResumeTiming();
+  }
+}
+
 // Argument: 1 for one pasted line, 0 for the same text in lines of ten words.
 BENCHMARK(BM_FirstPressAfterPaste)
     ->ArgName("oneLine")
@@ -72,5 +92,7 @@ BENCHMARK(BM_LaterPressAfterPaste)
     ->Arg(1)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
+// Argument: the word's length in kB.
+BENCHMARK(BM_PasteOneWord)->ArgName("kB")->Arg(100)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -270,6 +270,26 @@ std::string SelectedText(TMemo& memo) {
 
 std::string MemoText(TMemo& memo) { return WithTextBreaks(NarrowText(TextOf(EditOf(memo)))); }
 
+std::string CopiedText(TMemo& memo) {
+  Stroke(EditOf(memo), 'A', {VK_CONTROL, VK_LCONTROL});
+  Stroke(EditOf(memo), 'C', {VK_CONTROL, VK_LCONTROL});
+  std::wstring text;
+  if (OpenClipboard(EditOf(memo))) {
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text = chars;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+  }
+  return WithTextBreaks(NarrowText(text));
+}
+
+std::int32_t MemoRows(TMemo& memo) {
+  return static_cast<std::int32_t>(SendMessageW(EditOf(memo), EM_GETLINECOUNT, 0, 0));
+}
+
 bool MemoWordWrap(TMemo& memo) {
   const LONG_PTR style = GetWindowLongPtrW(EditOf(memo), GWL_STYLE);
   return (style & ES_MULTILINE) != 0 && (style & (ES_AUTOHSCROLL | WS_HSCROLL)) == 0;
