@@ -52,7 +52,8 @@ void QtMemoLayout::LayOut(const QTextBlock& block) const {
   LayOutWrappedRows(layout, block.text(), width - 2 * margin, margin);
   const int linesBefore = doc.lineCount();
   QTextBlock(block).setLineCount(block.isVisible() ? layout.lineCount() : 0);
-  if (doc.lineCount() != linesBefore) emit const_cast<QtMemoLayout*>(this)->documentSizeChanged(documentSize());
+  if (doc.lineCount() != linesBefore)
+    emit const_cast<QtMemoLayout*>(this)->documentSizeChanged(documentSize());
 }
 
 QRectF QtMemoLayout::blockBoundingRect(const QTextBlock& block) const {

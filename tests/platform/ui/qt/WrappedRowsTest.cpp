@@ -23,7 +23,8 @@ using TRows = std::vector<std::pair<int, int>>;  // start and length of each row
 
 TRows RowsOf(const QTextLayout& layout) {
   TRows rows;
-  for (int i = 0; i < layout.lineCount(); ++i) rows.emplace_back(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+  for (int i = 0; i < layout.lineCount(); ++i)
+    rows.emplace_back(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
   return rows;
 }
 
@@ -95,7 +96,8 @@ class LongLineInTheBox : public ::testing::Test {
     const qreal width = Edit().viewport()->width() - 2 * doc.documentMargin();
     for (QTextBlock block = doc.firstBlock(); block.isValid(); block = block.next()) {
       doc.documentLayout()->blockBoundingRect(block);
-      EXPECT_EQ(RowsOf(*block.layout()), QtRows(block.text(), Edit().font(), width)) << "line " << block.blockNumber();
+      EXPECT_EQ(RowsOf(*block.layout()), QtRows(block.text(), Edit().font(), width))
+          << "line " << block.blockNumber();
       EXPECT_EQ(block.lineCount(), block.layout()->lineCount()) << "line " << block.blockNumber();
     }
     EXPECT_EQ(doc.lineCount(), ui::testing::MemoRows(*form->Memo1));
