@@ -1,7 +1,7 @@
 // A press after the user pasted 10 MB into the box: one line of it, or the same text in many
 // lines. The first append after the paste and the ones after it are timed apart, each with the
-// layout and painting it causes. And the paste itself of one long word, the line that no space
-// breaks.
+// layout and painting it causes. And the paste itself of one long line, of words or of one word
+// that no space breaks.
 #include <QPlainTextEdit>
 #include <QString>
 #include <string>
@@ -61,8 +61,15 @@ void BM_LaterPressAfterPaste(benchmark::State& state) {
   ui::TApplication::Instance().DestroyForms();
 }
 
-void BM_PasteOneWord(benchmark::State& state) {
-  const std::string word(static_cast<std::size_t>(state.range(0)) * 1024, 'x');
+void BM_PasteOneLine(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0)) * 1024;
+  std::string line;
+  if (state.range(1) == 0) {
+    line.assign(size, 'x');
+  } else {
+    while (line.size() < size) line += "abcdefgh ";
+    line.resize(size);
+  }
   for (auto _ : state) {
     state.PauseTiming();
     bench::TMemoBenchForm* form = nullptr;
@@ -71,7 +78,7 @@ void BM_PasteOneWord(benchmark::State& state) {
     form->Memo1->SetFocus();
     ui::testing::ProcessEvents();
     state.ResumeTiming();
-    ui::testing::Paste(*form->Memo1, word);
+    ui::testing::Paste(*form->Memo1, line);
     ui::testing::ProcessEvents();
     state.PauseTiming();
     ui::TApplication::Instance().DestroyForms();
@@ -92,7 +99,14 @@ BENCHMARK(BM_LaterPressAfterPaste)
     ->Arg(1)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
-// Argument: the word's length in kB.
-BENCHMARK(BM_PasteOneWord)->ArgName("kB")->Arg(100)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Arguments: the line's length in kB; 0 for one word, 1 for words of 8 letters.
+BENCHMARK(BM_PasteOneLine)
+    ->ArgNames({"kB", "words"})
+    ->Args({100, 0})
+    ->Args({1024, 0})
+    ->Args({1024, 1})
+    ->Args({10240, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,23 +9,44 @@ namespace ui {
 
 namespace {
 
-// Where Qt's line breaking may end a word: at a break opportunity, and before a space, a control
-// character, a soft hyphen or an object. More places than Qt's only send more rows to Qt's own
-// way, which is exact; so the list errs on that side. The text's length ends it.
-std::vector<qsizetype> WordEnds(const QString& text) {
-  std::vector<qsizetype> ends;
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-  qsizetype next = breaks.toNextBoundary();
-  for (qsizetype at = 1; at < text.size(); ++at) {
-    while (next != -1 && next < at) next = breaks.toNextBoundary();
-    const QChar c = text.at(at);
-    if (next == at || c.isSpace() || c.unicode() < 0x20 || c == QChar::SoftHyphen ||
-        c == QChar::ObjectReplacementCharacter || c.category() == QChar::Separator_Line)
-      ends.push_back(at);
-  }
-  ends.push_back(text.size());
-  return ends;
+// A row that starts in a word longer than this is laid out anywhere first; Qt's word wrap costs,
+// for each other row, at most this much more than the row.
+constexpr qsizetype kLongWord = 1024;
+
+// Before a space, a control character, a soft hyphen or an object Qt's line breaking may end a
+// word, as at a break opportunity.
+bool EndsWord(QChar c) {
+  if (c.unicode() < 0x80) return c.unicode() <= 0x20 || c.unicode() == 0x7f;
+  return c.isSpace() || c == QChar::SoftHyphen || c == QChar::ObjectReplacementCharacter ||
+         c.category() == QChar::Separator_Line || c.category() == QChar::Other_Control;
 }
+
+// Where the words of a text end, asked for rows in order. More ends than Qt's only send more rows
+// to Qt's own way, which is exact; so they err on that side.
+class TWordEnds {
+ public:
+  explicit TWordEnds(const QString& text) : FText(text) {}
+
+  // The end of the word that starts at `start`, or some place after start + kLongWord.
+  qsizetype After(qsizetype start) {
+    FStop = std::max(FStop, start + 1);
+    while (FStop < FText.size() && FStop <= start + kLongWord && !EndsWord(FText.at(FStop))) ++FStop;
+    if (FStop <= start + kLongWord || FStop >= FText.size()) return FStop;
+    // Break opportunities other than spaces (as between two ideographs) are found only for a
+    // text with a long word, once.
+    if (FBreaks.empty()) {
+      QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, FText);
+      for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) FBreaks.push_back(at);
+    }
+    const auto next = std::upper_bound(FBreaks.begin(), FBreaks.end(), start);
+    return next == FBreaks.end() ? FStop : std::min(FStop, *next);
+  }
+
+ private:
+  const QString& FText;
+  qsizetype FStop = 0;  // no character before it, after the last row's start, ends a word
+  std::vector<qsizetype> FBreaks;
+};
 
 }  // namespace
 
@@ -35,18 +56,18 @@ qreal LayOutWrappedRows(QTextLayout& layout, const QString& text, qreal width, q
   anywhere.setWrapMode(QTextOption::WrapAnywhere);
   // Text being composed stands inside the layout's text, so the ends found in `text` would be off.
   const bool composing = !layout.preeditAreaText().isEmpty();
-  const std::vector<qsizetype> ends = composing ? std::vector<qsizetype>{0} : WordEnds(text);
+  TWordEnds ends(text);
   qreal height = 0;
   layout.beginLayout();
   for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
     row.setLeadingIncluded(true);
-    // Laid out anywhere first; when its first word ends inside the row, the row is Qt's to break
-    // at a word, at the cost of the row's words and at most one more.
-    layout.setTextOption(anywhere);
-    row.setLineWidth(width);
     const qsizetype start = row.textStart();
-    const auto end = std::upper_bound(ends.begin(), ends.end(), start);
-    if (end == ends.end() || *end <= start + row.textLength()) {
+    const qsizetype wordEnd = composing ? start : ends.After(start);
+    const bool longWord = wordEnd - start > kLongWord;
+    layout.setTextOption(longWord ? anywhere : byWord);
+    row.setLineWidth(width);
+    // A long word that still ends inside its row: the row is Qt's to break at a word after it.
+    if (longWord && wordEnd <= start + row.textLength()) {
       layout.setTextOption(byWord);
       row.setLineWidth(width);
     }

@@ -10,8 +10,8 @@ namespace ui {
 // WrapAtWordBoundaryOrAnywhere mode (each row including its leading), and gives the rows' height.
 // Qt's own way costs as much, for each row, as the rest of the word the row starts in: a line
 // with one word of a million letters takes minutes. A row that starts inside a word wider than
-// itself breaks where the WrapAnywhere mode breaks it, so that mode lays such a row out, in time
-// of the row's own length.
+// itself breaks where the WrapAnywhere mode breaks it, so that mode lays out a row that starts in
+// a long word, in time of the row's own length.
 qreal LayOutWrappedRows(QTextLayout& layout, const QString& text, qreal width, qreal left);
 
 }  // namespace ui

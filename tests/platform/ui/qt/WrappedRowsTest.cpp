@@ -49,27 +49,31 @@ TRows QtRows(const QString& text, const QFont& font, qreal width) {
 
 QString Repeated(const char* text, int times) { return QString::fromUtf8(text).repeated(times); }
 
+// Words of more than a thousand letters are the ones broken anywhere first.
 const QString kTexts[] = {
-    Repeated("abc def ", 20),                                  // words only
-    QString(500, u'x'),                                        // one word
-    Repeated("ab ", 5) + QString(300, u'x') + "   cd  ef",      // a long word among words
-    QString(300, u'x') + Repeated(" yz", 10),                  // words after the long one
-    Repeated("a\u00a0bcdefg\u00a0", 30),                       // no-break spaces hold words together
-    Repeated("中文字符", 30),                                   // a break between any two
-    Repeated("한국어텍스트", 20) + " 한국어",                    // Hangul
-    Repeated("e\u0301", 150),                                   // one grapheme of two characters
-    Repeated("http://example.com/a-b/c?d=1&", 8),              // breaks after some punctuation
-    Repeated("tab\t", 8) + QString(200, u'x') + "\tyy",       // tabs
-    Repeated("soft\u00adhyphen\u00ad", 20),                     // soft hyphens
-    "a\vb\fc\v" + QString(200, u'd') + "\fe",                   // vertical tab and form feed
-    Repeated("ab  ", 30) + QString(200, u' ') + "end",          // a run of spaces
+    Repeated("abc def ", 20),                                    // words only
+    QString(3000, u'x'),                                         // one word
+    Repeated("ab ", 5) + QString(3000, u'x') + "   cd  ef",       // a long word among words
+    QString(3000, u'x') + Repeated(" yz", 10),                   // words after the long one
+    Repeated("a\u00a0bcdefg\u00a0", 300),                        // no-break spaces hold words together
+    Repeated("中文字符", 30),                                     // a break between any two
+    Repeated("한국어텍스트", 300) + " 한국어",                      // Hangul
+    Repeated("e\u0301", 1500),                                   // graphemes of two characters
+    Repeated("http://example.com/a-b/c?d=1&", 8),                // breaks after some punctuation
+    Repeated("tab\t", 8) + QString(2000, u'x') + "\tyy",         // tabs
+    Repeated("soft\u00adhyphen\u00ad", 200),                     // soft hyphens
+    "a\vb\fc\v" + QString(2000, u'd') + "\fe",                   // vertical tab and form feed
+    Repeated("ab  ", 30) + QString(2000, u' ') + "end",          // a run of spaces
+    Repeated("\u200b", 3000) + "x",                              // zero-width spaces
+    Repeated("\u0301", 3000),                                    // marks alone, one word
+    "x" + Repeated("\u0301", 1100) + Repeated(" abc def", 20),   // a long word that fits its row
 };
 
 TEST(WrappedRows, AreQtsOwnForEveryKindOfText) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(11);
   for (const QString& text : kTexts) {
-    for (const qreal width : {8.0, 33.0, 120.0, 217.0}) {
+    for (const qreal width : {8.0, 33.0, 47.0, 120.0, 217.0}) {
       QTextLayout layout(text, font);
       layout.setTextOption(ByWord());
       ui::LayOutWrappedRows(layout, text, width, 0);
