@@ -142,6 +142,10 @@ void QtMemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     // Quiet, so that the box does not hear of the new size; the rest is told below.
     const QSignalBlocker quiet(this);
     QPlainTextDocumentLayout::documentChanged(start, 0, document()->characterCount() - start);
+    // Laid out now, the new lines do not tell the box of a new size when it first asks for them:
+    // Qt's layout takes a line wider than all it has measured itself (it has not measured the
+    // lines laid out here) to change the size.
+    for (QTextBlock block = first; block.isValid(); block = block.next()) blockBoundingRect(block);
   }
   // What Qt announces for a change that ends in the last line: the lines changed when there is
   // one line more, otherwise all.
