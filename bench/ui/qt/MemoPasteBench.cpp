@@ -2,6 +2,8 @@
 // lines. The first append after the paste and the ones after it are timed apart, each with the
 // layout and painting it causes. And the paste itself of one long line, of words or of one word
 // that no space breaks.
+#include <benchmark/benchmark.h>
+
 #include <QPlainTextEdit>
 #include <QString>
 #include <string>

@@ -7,26 +7,18 @@
 #include <functional>
 #include <string>
 
+#include "../MemoBenchForm.h"
 #include "ui/Application.h"
 #include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 
 namespace {
 
-class TBenchForm : public ui::TForm {
- public:
-  ui::TMemo* Memo1 = nullptr;
-  static const ui::TFormLayout<TBenchForm> Layout;
-};
-
-const ui::TFormLayout<TBenchForm> TBenchForm::Layout{
-    .Controls = {ui::Memo(&TBenchForm::Memo1, "Memo1", {120, 8, 233, 193}, 0)},
-    .Properties = {.Caption = "Bench", .ClientWidth = 365, .ClientHeight = 209},
-};
+using bench::TMemoBenchForm;
 
 // Milliseconds that `paste` takes, with the paint after it, in a fresh window.
-double MillisecondsToPaste(const std::function<void(TBenchForm&)>& paste) {
-  TBenchForm* form = nullptr;
+double MillisecondsToPaste(const std::function<void(TMemoBenchForm&)>& paste) {
+  TMemoBenchForm* form = nullptr;
   ui::TApplication::Instance().CreateForm(form);
   form->Show();
   form->Memo1->SetFocus();
@@ -53,7 +45,7 @@ void PutOnClipboard(HWND owner, const std::wstring& text) {
 
 // An EDIT of the memo's styles and place, without the memo's own handling, given the clipboard's
 // text by its own paste.
-void PasteIntoBareEdit(TBenchForm& form) {
+void PasteIntoBareEdit(TMemoBenchForm& form) {
   const HWND memo = ui::WindowOf(*form.Memo1);
   RECT place{};
   GetWindowRect(memo, &place);
@@ -79,9 +71,9 @@ int main(int argc, char** argv) {
   double bareBase = 0;
   for (const std::size_t length : {12'500u, 25'000u, 50'000u, 100'000u, 1'048'576u}) {
     const std::string word(length, 'x');
-    const double memo = MillisecondsToPaste([&](TBenchForm& form) { ui::testing::Paste(*form.Memo1, word); });
+    const double memo = MillisecondsToPaste([&](TMemoBenchForm& form) { ui::testing::Paste(*form.Memo1, word); });
     // The bare control's 1 MB would take over twenty minutes.
-    const double bare = length > 100'000u ? 0 : MillisecondsToPaste([&](TBenchForm& form) {
+    const double bare = length > 100'000u ? 0 : MillisecondsToPaste([&](TMemoBenchForm& form) {
       PutOnClipboard(ui::WindowOf(*form.Memo1), std::wstring(length, L'x'));
       PasteIntoBareEdit(form);
     });

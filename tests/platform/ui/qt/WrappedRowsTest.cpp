@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Application.h"
 #include "ui/qt/QtNative.h"
 #include "ui/qt/QtWrappedRows.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
 #include "../MemoForm.h"
@@ -82,15 +82,12 @@ TEST(WrappedRows, AreQtsOwnForEveryKindOfText) {
   }
 }
 
-class LongLineInTheBox : public ::testing::Test {
+class LongLineInTheBox : public ui::testing::TShownFormTest<ui_test::TMemoForm> {
  protected:
   void SetUp() override {
-    ui::TApplication::Instance().CreateForm(form);
-    form->Show();
+    TShownFormTest::SetUp();
     form->Memo1->SetFocus();
-    ui::testing::ProcessEvents();
   }
-  void TearDown() override { ui::TApplication::Instance().DestroyForms(); }
 
   QPlainTextEdit& Edit() { return static_cast<QPlainTextEdit&>(ui::WidgetOf(*form->Memo1)); }
   // Each line's rows in the box, and Qt's own at the box's width.
@@ -106,8 +103,6 @@ class LongLineInTheBox : public ::testing::Test {
     }
     EXPECT_EQ(doc.lineCount(), ui::testing::MemoRows(*form->Memo1));
   }
-
-  ui_test::TMemoForm* form = nullptr;
 };
 
 const std::string kLongWord(6000, 'w');

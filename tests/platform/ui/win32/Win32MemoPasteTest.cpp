@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Application.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 #include "ui/win32/Win32Text.h"
@@ -23,15 +23,12 @@ std::vector<LRESULT> RowStarts(HWND edit) {
   return starts;
 }
 
-class LongPaste : public ::testing::Test {
+class LongPaste : public ui::testing::TShownFormTest<ui_test::TMemoForm> {
  protected:
   void SetUp() override {
-    ui::TApplication::Instance().CreateForm(form);
-    form->Show();
+    TShownFormTest::SetUp();
     form->Memo1->SetFocus();
-    ui::testing::ProcessEvents();
   }
-  void TearDown() override { ui::TApplication::Instance().DestroyForms(); }
 
   HWND Edit() { return ui::WindowOf(*form->Memo1); }
 
@@ -42,8 +39,6 @@ class LongPaste : public ::testing::Test {
     SendMessageW(Edit(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
     return RowStarts(Edit());
   }
-
-  ui_test::TMemoForm* form = nullptr;
 };
 
 TEST_F(LongPaste, HoldsTheTextInTheRowsOfTheControlGivenItAtOnce) {
