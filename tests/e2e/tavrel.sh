@@ -9,11 +9,13 @@
 #   tavrel.sh TAVREL openbox   the same under openbox
 #   tavrel.sh TAVREL renamed   started through a link by another name: the program's title (its
 #                              window class) is still its file's
+#   tavrel.sh TAVREL pasted    a no-break space, a vertical tab and a form feed pasted through the
+#                              X clipboard read back through it as they were, in one line
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed}
-CASE=${2:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed}
+TAVREL=${1:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed|pasted}
+CASE=${2:?usage: tavrel.sh TAVREL presses|wm|openbox|renamed|pasted}
 e2e_begin "tavrel-$CASE"
 
 BUTTON_X=8 BUTTON_Y=8 BUTTON_W=97 BUTTON_H=25
@@ -122,11 +124,33 @@ case_renamed() {
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
 
+case_pasted() {
+  start_xvfb
+  start_program "$TAVREL" "GUID Generator"
+  printf 'a\xc2\xa0b\vc\fd' >"$E2E_TMP/pasted.txt"
+  xclip -quiet -selection clipboard -i "$E2E_TMP/pasted.txt" >/dev/null 2>&1 &
+  local owner=$!
+  poll 10 _clipboard_is "$(cat "$E2E_TMP/pasted.txt")" || die "could not place the text in the clipboard"
+  click $((MEMO_X + 20)) $((MEMO_Y + 20))
+  key ctrl+v
+  sync_program
+  _stop "$owner"
+  press_by_mouse
+  read_box
+  # The pasted line stays open: the GUID follows on a line of its own.
+  { cat "$E2E_TMP/pasted.txt" && printf '\n%s' "$(tail -n 1 "$BOX")"; } >"$E2E_TMP/expected.txt"
+  check_file "the pasted characters, a break and the GUID" "$E2E_TMP/expected.txt" "$BOX"
+  close_box
+  wait_exit
+  check "exit code after closing the window" 0 "$EXIT_CODE"
+}
+
 case "$CASE" in
   presses) case_presses ;;
   wm) case_wm jwm ;;
   openbox) case_wm openbox ;;
   renamed) case_renamed ;;
+  pasted) case_pasted ;;
   *) die "unknown case '$CASE'" ;;
 esac
 e2e_end
