@@ -7,9 +7,10 @@
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QWidget>
 #include <array>
 #include <vector>
+
+class QWidget;
 
 namespace ui {
 
