@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
   double bareBase = 0;
   for (const std::size_t length : {12'500u, 25'000u, 50'000u, 100'000u, 1'048'576u}) {
     const std::string word(length, 'x');
-    const double memo = MillisecondsToPaste([&](TMemoBenchForm& form) { ui::testing::Paste(*form.Memo1, word); });
+    const double memo =
+        MillisecondsToPaste([&](TMemoBenchForm& form) { ui::testing::Paste(*form.Memo1, word); });
     // The bare control's 1 MB would take over twenty minutes.
     const double bare = length > 100'000u ? 0 : MillisecondsToPaste([&](TMemoBenchForm& form) {
       PutOnClipboard(ui::WindowOf(*form.Memo1), std::wstring(length, L'x'));
@@ -84,8 +85,8 @@ int main(int argc, char** argv) {
     if (bare == 0)
       std::printf("%10zu %12.0f %8.2f %12s %8s %10s\n", length, memo, memo / base, "-", "-", "-");
     else
-      std::printf("%10zu %12.0f %8.2f %12.0f %8.2f %10.2f\n", length, memo, memo / base, bare, bare / bareBase,
-                  memo / bare);
+      std::printf("%10zu %12.0f %8.2f %12.0f %8.2f %10.2f\n", length, memo, memo / base, bare,
+                  bare / bareBase, memo / bare);
     std::fflush(stdout);
   }
   return 0;

@@ -36,7 +36,8 @@ class TWordEnds {
     // text with a long word, once.
     if (FBreaks.empty()) {
       QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, FText);
-      for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) FBreaks.push_back(at);
+      for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary())
+        FBreaks.push_back(at);
     }
     const auto next = std::upper_bound(FBreaks.begin(), FBreaks.end(), start);
     return next == FBreaks.end() ? FStop : std::min(FStop, *next);
