@@ -1,7 +1,7 @@
 // One append to a memo that already holds N lines: the cost must not grow with N. On Qt the
 // toolkit's own append runs beside it as the anchor (qt/ToolkitAppendBench.cpp; compare.sh
 // prints the ratio).
-#include "MemoBenchForm.h"
+#include "TimeAppends.h"
 
 namespace {
 

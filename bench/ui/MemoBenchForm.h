@@ -1,10 +1,7 @@
 #pragma once
 
-// The box the append benchmarks fill: Tavrel's text box and its GUID lines.
+// The box the memo benchmarks fill: Tavrel's text box and its GUID lines.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
 #include <string>
 
 #include "ui/Application.h"
@@ -22,22 +19,5 @@ class TMemoBenchForm : public ui::TForm {
 };
 
 inline const std::string kGuidLine = "{6B29FC40-CA47-1067-B31D-00DD010662DA}";
-
-// Fills a fresh box with state.range(0) lines through `append`, then times one more append per
-// iteration together with the layout and painting it causes, as between two presses.
-template <class Append>
-void TimeAppends(benchmark::State& state, Append append) {
-  TMemoBenchForm* form = nullptr;
-  ui::TApplication::Instance().CreateForm(form);
-  form->Show();
-  for (std::int64_t i = 0; i < state.range(0); ++i) append(*form->Memo1);
-  ui::testing::ProcessEvents();
-  for (auto _ : state) {
-    append(*form->Memo1);
-    ui::testing::ProcessEvents();
-  }
-  state.counters["lines"] = static_cast<double>(form->Memo1->Lines().Count());
-  ui::TApplication::Instance().DestroyForms();
-}
 
 }  // namespace bench

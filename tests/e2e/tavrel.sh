@@ -18,11 +18,13 @@
 #                              the task-bar button brings it back to keys
 #   tavrel.sh TAVREL wayland   under a Wayland compositor (weston, headless): the application id,
 #                              which desktops match to the desktop entry, is the entry's name
+#   tavrel.sh TAVREL pasted    a no-break space, a vertical tab and a form feed pasted through the
+#                              X clipboard read back through it as they were, in one line
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-TAVREL=${1:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed|taskbar|wayland}
-CASE=${2:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed|taskbar|wayland}
+TAVREL=${1:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed|taskbar|wayland|pasted}
+CASE=${2:?usage: tavrel.sh TAVREL presses|entries|wm|openbox|renamed|taskbar|wayland|pasted}
 e2e_begin "tavrel-$CASE"
 
 BUTTON_X=8 BUTTON_Y=8 BUTTON_W=97 BUTTON_H=25
@@ -232,6 +234,27 @@ case_taskbar() {
   check "exit code after closing the window" 0 "$EXIT_CODE"
 }
 
+case_pasted() {
+  start_xvfb
+  start_program "$TAVREL" "GUID Generator"
+  printf 'a\xc2\xa0b\vc\fd' >"$E2E_TMP/pasted.txt"
+  xclip -quiet -selection clipboard -i "$E2E_TMP/pasted.txt" >/dev/null 2>&1 &
+  local owner=$!
+  poll 10 _clipboard_is "$(cat "$E2E_TMP/pasted.txt")" || die "could not place the text in the clipboard"
+  click $((MEMO_X + 20)) $((MEMO_Y + 20))
+  key ctrl+v
+  sync_program
+  _stop "$owner"
+  press_by_mouse
+  read_box
+  # The pasted line stays open: the GUID follows on a line of its own.
+  { cat "$E2E_TMP/pasted.txt" && printf '\n%s' "$(tail -n 1 "$BOX")"; } >"$E2E_TMP/expected.txt"
+  check_file "the pasted characters, a break and the GUID" "$E2E_TMP/expected.txt" "$BOX"
+  close_box
+  wait_exit
+  check "exit code after closing the window" 0 "$EXIT_CODE"
+}
+
 case_wayland() {
   command -v weston >/dev/null || die "weston is missing: scripts/setup installs it"
   # Stopped on the way out as a window manager is.
@@ -260,6 +283,7 @@ case "$CASE" in
   renamed) case_renamed ;;
   taskbar) case_taskbar ;;
   wayland) case_wayland ;;
+  pasted) case_pasted ;;
   *) die "unknown case '$CASE'" ;;
 esac
 e2e_end

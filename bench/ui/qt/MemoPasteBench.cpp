@@ -1,8 +1,12 @@
 // A press after the user pasted 10 MB into the box: one line of it, or the same text in many
 // lines. The first append after the paste and the ones after it are timed apart, each with the
-// layout and painting it causes.
+// layout and painting it causes. And the paste itself of one long line, of words or of one word
+// that no space breaks.
+#include <benchmark/benchmark.h>
+
 #include <QPlainTextEdit>
 #include <QString>
+#include <string>
 
 #include "../MemoBenchForm.h"
 #include "ui/qt/QtNative.h"
@@ -59,6 +63,31 @@ void BM_LaterPressAfterPaste(benchmark::State& state) {
   ui::TApplication::Instance().DestroyForms();
 }
 
+void BM_PasteOneLine(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0)) * 1024;
+  std::string line;
+  if (state.range(1) == 0) {
+    line.assign(size, 'x');
+  } else {
+    while (line.size() < size) line += "abcdefgh ";
+    line.resize(size);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::TMemoBenchForm* form = nullptr;
+    ui::TApplication::Instance().CreateForm(form);
+    form->Show();
+    form->Memo1->SetFocus();
+    ui::testing::ProcessEvents();
+    state.ResumeTiming();
+    ui::testing::Paste(*form->Memo1, line);
+    ui::testing::ProcessEvents();
+    state.PauseTiming();
+    ui::TApplication::Instance().DestroyForms();
+    state.ResumeTiming();
+  }
+}
+
 // Argument: 1 for one pasted line, 0 for the same text in lines of ten words.
 BENCHMARK(BM_FirstPressAfterPaste)
     ->ArgName("oneLine")
@@ -71,6 +100,15 @@ BENCHMARK(BM_LaterPressAfterPaste)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+// Arguments: the line's length in kB; 0 for one word, 1 for words of 8 letters.
+BENCHMARK(BM_PasteOneLine)
+    ->ArgNames({"kB", "words"})
+    ->Args({100, 0})
+    ->Args({1024, 0})
+    ->Args({1024, 1})
+    ->Args({10240, 1})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // so with the memo's settings, under the same load as BM_MemoAppend.
 #include <QPlainTextEdit>
 
-#include "../MemoBenchForm.h"
+#include "../TimeAppends.h"
 #include "ui/qt/QtNative.h"
 
 namespace {

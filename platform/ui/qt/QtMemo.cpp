@@ -7,6 +7,7 @@
 
 #include "QtMemoEdit.h"
 #include "QtMemoLayout.h"
+#include "QtMemoText.h"
 #include "QtNative.h"
 #include "ui/Memo.h"
 
@@ -17,7 +18,9 @@ namespace {
 QPlainTextEdit* NewEdit(QWidget* parent) {
   auto* edit = new QtMemoEdit(parent);
   auto* doc = new QTextDocument(edit);
-  doc->setDocumentLayout(new QtMemoLayout(doc));
+  auto* layout = new QtMemoLayout(doc);
+  layout->WrapAt(*edit->viewport());
+  doc->setDocumentLayout(layout);
   edit->setDocument(doc);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -69,7 +72,7 @@ std::string TStrings::NativeLine(std::int32_t index) const {
   return EditOf(FMemo).document()->findBlockByNumber(index).text().toStdString();
 }
 
-std::string TStrings::Text() const { return EditOf(FMemo).document()->toPlainText().toStdString(); }
+std::string TStrings::Text() const { return MemoTextOf(EditOf(FMemo).document()->toRawText()).toStdString(); }
 
 bool TStrings::NativeEndsOpen() const { return EndsOpen(*EditOf(FMemo).document()); }
 

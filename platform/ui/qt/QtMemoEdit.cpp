@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include "QtMemoText.h"
+
 namespace ui {
 
 namespace {
@@ -44,6 +46,12 @@ void QtMemoEdit::keyPressEvent(QKeyEvent* e) {
                   e->nativeVirtualKey(), e->nativeModifiers(), e->text(), e->isAutoRepeat(), e->count());
   QPlainTextEdit::keyPressEvent(&enter);
   e->setAccepted(enter.isAccepted());
+}
+
+QMimeData* QtMemoEdit::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(MemoTextOf(textCursor().selectedText()));
+  return data;
 }
 
 void QtMemoEdit::insertFromMimeData(const QMimeData* source) {

@@ -4,7 +4,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWidget>
 #include <algorithm>
+#include <climits>
+
+#include "QtWrappedRows.h"
 
 namespace ui {
 
@@ -40,8 +44,23 @@ QtMemoLayout::TKnownLine& QtMemoLayout::Known(const QTextBlock& block) const {
   return slot;
 }
 
+void QtMemoLayout::LayOut(const QTextBlock& block) const {
+  const QTextDocument& doc = *document();
+  QTextLayout& layout = *block.layout();
+  layout.setTextOption(doc.defaultTextOption());
+  const qreal margin = doc.documentMargin();
+  const qreal width = FViewport != nullptr && FViewport->width() > 0 ? FViewport->width() : qreal(INT_MAX);
+  LayOutWrappedRows(layout, block.text(), width - 2 * margin, margin);
+  const int linesBefore = doc.lineCount();
+  QTextBlock(block).setLineCount(block.isVisible() ? layout.lineCount() : 0);
+  if (doc.lineCount() != linesBefore)
+    emit const_cast<QtMemoLayout*>(this)->documentSizeChanged(documentSize());
+}
+
 QRectF QtMemoLayout::blockBoundingRect(const QTextBlock& block) const {
   const QTextLayout* layout = block.layout();
+  // Qt lays out a line that it has not, or no longer, laid out, when first asked for its bounds.
+  if (layout != nullptr && layout->lineCount() == 0 && IsLong(block)) LayOut(block);
   if (layout == nullptr || layout->lineCount() < kKnownFromRows || !block.isVisible())
     return QPlainTextDocumentLayout::blockBoundingRect(block);
   // An append that ends the user's open line leaves its bounds but takes the bottom margin away.
@@ -81,11 +100,36 @@ int QtMemoLayout::RowsShownAtEnd(qreal height) const {
   return rows;
 }
 
+void QtMemoLayout::EditChanged(int from, int charsRemoved, int charsAdded) {
+  const QTextDocument& doc = *document();
+  const QTextBlock first = doc.findBlock(from);
+  const QTextBlock last = doc.findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
+  if (first == last && doc.blockCount() == FBlockCount && IsLong(first)) {
+    // A change inside one line: Qt lays that line out at once, and repaints it alone unless its
+    // height changed.
+    const int rowsBefore = first.lineCount();
+    LayOut(first);
+    if (first.layout()->lineCount() == rowsBefore)
+      emit updateBlock(first);
+    else
+      emit update(QRectF(0., -doc.documentMargin(), 1000000000., 1000000000.));
+    return;
+  }
+  // Qt forgets the changed lines' layouts, to lay each out when it is next asked for; the long
+  // ones are laid out now.
+  QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    if (IsLong(block) && block.layout()->lineCount() == 0) LayOut(block);
+    if (block == last) break;
+  }
+}
+
 void QtMemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
   if (!FAppending || charsRemoved != 0) {
     // An edit may change any line's layout; an append leaves those before it as they are.
     for (TKnownLine& known : FKnown) known = {};
-    QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    EditChanged(from, charsRemoved, charsAdded);
+    FBlockCount = document()->blockCount();
     return;
   }
   // Changed: the line the insertion starts in, to the end. A line the user left open is ended
@@ -99,6 +143,10 @@ void QtMemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     // Quiet, so that the box does not hear of the new size; the rest is told below.
     const QSignalBlocker quiet(this);
     QPlainTextDocumentLayout::documentChanged(start, 0, document()->characterCount() - start);
+    // Laid out now, the new lines do not tell the box of a new size when it first asks for them:
+    // Qt's layout takes a line wider than all it has measured itself (it has not measured the
+    // lines laid out here) to change the size.
+    for (QTextBlock block = first; block.isValid(); block = block.next()) blockBoundingRect(block);
   }
   // What Qt announces for a change that ends in the last line: the lines changed when there is
   // one line more, otherwise all.
@@ -107,6 +155,7 @@ void QtMemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
   } else {
     emit update(QRectF(0., -document()->documentMargin(), 1000000000., 1000000000.));
   }
+  FBlockCount = document()->blockCount();
 }
 
 }  // namespace ui

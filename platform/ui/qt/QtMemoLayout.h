@@ -5,9 +5,12 @@
 #include <QPlainTextDocumentLayout>
 #include <QRectF>
 #include <QString>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <array>
 #include <vector>
+
+class QWidget;
 
 namespace ui {
 
@@ -17,7 +20,8 @@ namespace ui {
 // line again, all of it however long (a pasted 10 MB line takes seconds), and repaints all it
 // shows. And, while a long line is in view, every append has it measure the line's bounds and
 // the box's scroll range by visiting each row the line wraps to, and shape all of its text again
-// to draw any part of it.
+// to draw any part of it. A long line is laid out here too, in time of its length (Qt's own way
+// takes time of its length times the length of its longest word).
 class QtMemoLayout final : public QPlainTextDocumentLayout {
  public:
   using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
@@ -29,6 +33,9 @@ class QtMemoLayout final : public QPlainTextDocumentLayout {
   // How many rows a box whose text area is `height` high shows when scrolled to the end,
   // counted as Qt's plain text box counts them for its scroll range.
   int RowsShownAtEnd(qreal height) const;
+
+  // Its rows are as wide as `viewport`, as Qt's plain text box makes them.
+  void WrapAt(const QWidget& viewport) { FViewport = &viewport; }
 
   QRectF blockBoundingRect(const QTextBlock& block) const override;
 
@@ -50,6 +57,18 @@ class QtMemoLayout final : public QPlainTextDocumentLayout {
   static constexpr int kKnownFromRows = 64;
 
   TKnownLine& Known(const QTextBlock& block) const;
+
+  // What Qt does after the user's change, with the long lines laid out here.
+  void EditChanged(int from, int charsRemoved, int charsAdded);
+  // A line at least this long is laid out by LayOut, whenever Qt would lay it out.
+  static constexpr int kLongLine = 2048;
+  static bool IsLong(const QTextBlock& block) { return block.length() >= kLongLine; }
+  // Lays out `block` as Qt's plain text layout does, and counts its rows.
+  void LayOut(const QTextBlock& block) const;
+
+  const QWidget* FViewport = nullptr;
+  // As Qt's layout counted them after the last change; a new document has one.
+  int FBlockCount = 1;
 
   bool FAppending = false;
   int FBlocksBefore = 0;

@@ -98,6 +98,12 @@ TSelection SelectionOf(TMemo& memo);
 // The selected text and the whole text, line breaks as "\n".
 std::string SelectedText(TMemo& memo);
 std::string MemoText(TMemo& memo);
+// Selects the whole text with the select-all key and copies it with the copy key, as a user
+// does, and gives what the clipboard then holds, line breaks as "\n".
+std::string CopiedText(TMemo& memo);
+// How many rows the box draws its text in: each line, the rows word wrap breaks it into, and
+// the empty row after a final line break.
+std::int32_t MemoRows(TMemo& memo);
 bool MemoWordWrap(TMemo& memo);
 bool MemoHasScrollBars(TMemo& memo);
 bool MemoReadOnly(TMemo& memo);

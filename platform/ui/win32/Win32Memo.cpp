@@ -1,6 +1,7 @@
 #include <string>
 
 #include "Win32Accessible.h"
+#include "Win32EditInsert.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "ui/Memo.h"
@@ -30,7 +31,7 @@ void PasteWithControlBreaks(HWND edit) {
     }
   }
   CloseClipboard();
-  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  ReplaceSelection(edit, text);
 }
 
 // An input method's committed text that ends a line in any way goes in as a paste does: its
@@ -104,19 +105,13 @@ HWND NewEdit(const TForm& parent) {
   return edit;
 }
 
-std::wstring ControlText(HWND edit) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 }  // namespace
 
 TMemo::TMemo(TForm& parent, std::string name, const TBounds& bounds)
     : TControl(parent, std::move(name), std::make_unique<TNative>(NewEdit(parent)), bounds), FLines(*this) {}
 
 std::int32_t TStrings::NativeCount() const {
-  const std::wstring text = ControlText(WindowOf(FMemo));
+  const std::wstring text = WindowText(WindowOf(FMemo));
   std::int32_t breaks = 0;
   for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2))
     ++breaks;
@@ -125,14 +120,14 @@ std::int32_t TStrings::NativeCount() const {
 }
 
 std::string TStrings::NativeLine(std::int32_t index) const {
-  const std::wstring text = ControlText(WindowOf(FMemo));
+  const std::wstring text = WindowText(WindowOf(FMemo));
   std::size_t start = 0;
   for (std::int32_t i = 0; i < index; ++i) start = text.find(L"\r\n", start) + 2;
   const std::size_t end = text.find(L"\r\n", start);
   return NarrowText(std::wstring_view(text).substr(start, end == std::wstring::npos ? end : end - start));
 }
 
-std::string TStrings::Text() const { return WithTextBreaks(NarrowText(ControlText(WindowOf(FMemo)))); }
+std::string TStrings::Text() const { return WithTextBreaks(NarrowText(WindowText(WindowOf(FMemo)))); }
 
 bool TStrings::NativeEndsOpen() const {
   // From the control's rows, not its text: the last row is empty exactly when the text ends

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "winapi/WinApi.h"
+
 namespace ui {
 
 std::wstring WideText(std::string_view text);
@@ -18,5 +20,8 @@ std::wstring WithControlBreaks(std::wstring_view text);
 std::wstring WithOnlyControlBreaks(std::wstring_view text);
 // CR LF becomes "\n".
 std::string WithTextBreaks(std::string_view text);
+
+// A window's text; a control's as it holds it.
+std::wstring WindowText(HWND window);
 
 }  // namespace ui

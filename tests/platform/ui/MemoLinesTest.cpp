@@ -173,6 +173,21 @@ INSTANTIATE_TEST_SUITE_P(EveryWayAndForm, MemoTextEntries,
                                   std::get<1>(testInfo.param).Name;
                          });
 
+// Only line ends become line breaks: a no-break space stays one, and a vertical tab or a form
+// feed is a character of its line, drawn in the line's row.
+TEST_F(MemoLines, EveryOtherPastedCharacterStaysAsItIsInTheTextTheLinesAndTheClipboard) {
+  const std::string pasted = "a\u00a0b\vc\fd";
+  ui::testing::Paste(*form->Memo1, pasted);
+  EXPECT_EQ(Text(), pasted);
+  EXPECT_EQ(Lines().Text(), pasted);
+  EXPECT_EQ(All(), std::vector<std::string>{pasted});
+  EXPECT_EQ(ui::testing::MemoRows(*form->Memo1), 1);
+  EXPECT_EQ(ui::testing::CopiedText(*form->Memo1), pasted);
+  Lines().Add("x");
+  EXPECT_EQ(Lines().Text(), pasted + "\nx");
+  EXPECT_EQ(ui::testing::MemoRows(*form->Memo1), 2);
+}
+
 TEST_F(MemoLines, AnEmptyTextAlwaysMakesAnEmptyLine) {
   Lines().Add("");
   EXPECT_EQ(All(), std::vector<std::string>{""});

@@ -14,7 +14,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "ui/qt/QtMemoText.h"
 #include "ui/qt/QtNative.h"
 
 namespace ui::testing {
@@ -238,11 +242,26 @@ TSelection SelectionOf(TMemo& memo) {
 }
 
 std::string SelectedText(TMemo& memo) {
-  // Qt marks a line break inside a selection as the paragraph separator.
-  return EditOf(memo).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString();
+  return MemoTextOf(EditOf(memo).textCursor().selectedText()).toStdString();
 }
 
-std::string MemoText(TMemo& memo) { return EditOf(memo).toPlainText().toStdString(); }
+std::string MemoText(TMemo& memo) { return MemoTextOf(EditOf(memo).document()->toRawText()).toStdString(); }
+
+std::string CopiedText(TMemo& memo) {
+  QTest::keySequence(&EditOf(memo), QKeySequence::SelectAll);
+  QTest::keySequence(&EditOf(memo), QKeySequence::Copy);
+  return QGuiApplication::clipboard()->text().toStdString();
+}
+
+std::int32_t MemoRows(TMemo& memo) {
+  const QTextDocument& doc = *EditOf(memo).document();
+  std::int32_t rows = 0;
+  for (QTextBlock block = doc.firstBlock(); block.isValid(); block = block.next()) {
+    doc.documentLayout()->blockBoundingRect(block);  // lays it out if it is not yet
+    rows += block.layout()->lineCount();
+  }
+  return rows;
+}
 
 bool MemoWordWrap(TMemo& memo) { return EditOf(memo).lineWrapMode() == QPlainTextEdit::WidgetWidth; }
 

@@ -17,12 +17,6 @@ namespace ui::testing {
 
 namespace {
 
-std::wstring TextOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);
@@ -319,14 +313,14 @@ std::int32_t CaretPosition(TMemo& memo) {
     const LRESULT found = SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(at.x, at.y));
     caret = LOWORD(found);
   }
-  return TextPosition(TextOf(edit), static_cast<std::int32_t>(caret));
+  return TextPosition(WindowText(edit), static_cast<std::int32_t>(caret));
 }
 
 void SetCaret(TMemo& memo, std::int32_t position) { Select(memo, position, position); }
 
 void Select(TMemo& memo, std::int32_t from, std::int32_t to) {
   const HWND edit = EditOf(memo);
-  const std::wstring text = TextOf(edit);
+  const std::wstring text = WindowText(edit);
   SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(ControlPosition(text, from)), ControlPosition(text, to));
 }
 
@@ -334,7 +328,7 @@ TSelection SelectionOf(TMemo& memo) {
   const HWND edit = EditOf(memo);
   DWORD start = 0, end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const std::wstring text = TextOf(edit);
+  const std::wstring text = WindowText(edit);
   return {TextPosition(text, static_cast<std::int32_t>(start)),
           TextPosition(text, static_cast<std::int32_t>(end))};
 }
@@ -343,11 +337,31 @@ std::string SelectedText(TMemo& memo) {
   const HWND edit = EditOf(memo);
   DWORD start = 0, end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const std::wstring text = TextOf(edit);
+  const std::wstring text = WindowText(edit);
   return WithTextBreaks(NarrowText(std::wstring_view(text).substr(start, end - start)));
 }
 
-std::string MemoText(TMemo& memo) { return WithTextBreaks(NarrowText(TextOf(EditOf(memo)))); }
+std::string MemoText(TMemo& memo) { return WithTextBreaks(NarrowText(WindowText(EditOf(memo)))); }
+
+std::string CopiedText(TMemo& memo) {
+  Stroke(EditOf(memo), 'A', {VK_CONTROL, VK_LCONTROL});
+  Stroke(EditOf(memo), 'C', {VK_CONTROL, VK_LCONTROL});
+  std::wstring text;
+  if (OpenClipboard(EditOf(memo))) {
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text = chars;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+  }
+  return WithTextBreaks(NarrowText(text));
+}
+
+std::int32_t MemoRows(TMemo& memo) {
+  return static_cast<std::int32_t>(SendMessageW(EditOf(memo), EM_GETLINECOUNT, 0, 0));
+}
 
 bool MemoWordWrap(TMemo& memo) {
   const LONG_PTR style = GetWindowLongPtrW(EditOf(memo), GWL_STYLE);
@@ -365,7 +379,7 @@ TWindowFacts FactsOf(const TForm& form) {
   const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
   const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
   TWindowFacts facts;
-  facts.Title = NarrowText(TextOf(window));
+  facts.Title = NarrowText(WindowText(window));
   RECT client{};
   GetClientRect(window, &client);
   facts.ClientWidth = client.right;
@@ -410,7 +424,7 @@ TWindowFacts FactsOf(const TForm& form) {
   return facts;
 }
 
-std::string ShownCaption(const TButton& button) { return NarrowText(TextOf(WindowOf(button))); }
+std::string ShownCaption(const TButton& button) { return NarrowText(WindowText(WindowOf(button))); }
 
 char AcceleratorOf(const TButton& button) { return AcceleratorIn(ShownCaption(button)); }
 
@@ -446,15 +460,15 @@ std::optional<TErrorBox> AnswerOpenBox() {
   const HWND box = OpenMessageBox();
   if (box == nullptr) return std::nullopt;
   TErrorBox seen;
-  seen.Title = NarrowText(TextOf(box));
-  if (const HWND text = GetDlgItem(box, kBoxTextId)) seen.Text = NarrowText(TextOf(text));
+  seen.Title = NarrowText(WindowText(box));
+  if (const HWND text = GetDlgItem(box, kBoxTextId)) seen.Text = NarrowText(WindowText(text));
   if (const HWND icon = GetDlgItem(box, kBoxIconId))
     seen.ErrorIcon = IsWindowVisible(icon) && reinterpret_cast<HICON>(SendMessageW(
                                                   icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
   HWND ok = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (ClassOf(child) != L"Button" || !IsWindowVisible(child)) continue;
-    std::string caption = NarrowText(TextOf(child));
+    std::string caption = NarrowText(WindowText(child));
     std::erase(caption, '&');
     seen.Buttons.push_back(caption);
     if (GetDlgCtrlID(child) == IDOK) ok = child;
