@@ -49,9 +49,9 @@ void QtMemoEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 QMimeData* QtMemoEdit::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  data->setText(MemoTextOf(textCursor().selectedText()));
-  return data;
+  auto* copied = new QMimeData;
+  copied->setText(MemoTextOf(textCursor().selectedText()));
+  return copied;
 }
 
 void QtMemoEdit::insertFromMimeData(const QMimeData* source) {

@@ -39,7 +39,7 @@ class TWordEnds {
       for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary())
         FBreaks.push_back(at);
     }
-    const auto next = std::upper_bound(FBreaks.begin(), FBreaks.end(), start);
+    const auto next = std::ranges::upper_bound(FBreaks, start);
     return next == FBreaks.end() ? FStop : std::min(FStop, *next);
   }
 
