@@ -128,6 +128,26 @@ probe_run() {
   echo "startup $side $program $line" >>"$results"
 }
 
+# pair ROUND SIDE PROGRAM OURS... -- BARE...: one timed start of ours and one of the bare twin
+# (recorded as SIDE with "bare" after its toolkit's name), the bare one first in even rounds.
+pair() {
+  local round=$1 side=$2 program=$3
+  shift 3
+  local ours=() bare=()
+  while [ "$1" != "--" ]; do ours+=("$1"); shift; done
+  shift
+  bare=("$@")
+  local bare_side=${side/qt/qtbare}
+  bare_side=${bare_side/wine/winebare}
+  if [ $((round % 2)) = 0 ]; then
+    probe_run "$bare_side" "$program" "${bare[@]}"
+    probe_run "$side" "$program" "${ours[@]}"
+  else
+    probe_run "$side" "$program" "${ours[@]}"
+    probe_run "$bare_side" "$program" "${bare[@]}"
+  fi
+}
+
 # warm_up PROGRAM COMMAND...: one start that is not counted, so that what it reads is in the cache.
 warm_up() {
   local program=$1
@@ -196,11 +216,13 @@ if [ "$startup" = 1 ]; then
     warm_up "$p" "$bare_qt" "$p"
     warm_up "$p" "$wine" "$windows/$p/$p.exe"
     warm_up "$p" "$wine" "$bare_win32" "$p"
-    for _ in $(seq "$runs"); do
-      probe_run qt "$p" "$linux/$p/$p"
-      probe_run qtbare "$p" "$bare_qt" "$p"
-      probe_run wine "$p" "$wine" "$windows/$p/$p.exe"
-      probe_run winebare "$p" "$wine" "$bare_win32" "$p"
+    # Each kind beside its own bare twin, which goes first every other round: a start right after
+    # the other toolkit's is slower.
+    for round in $(seq "$runs"); do
+      pair "$round" qt "$p" "$linux/$p/$p" -- "$bare_qt" "$p"
+    done
+    for round in $(seq "$runs"); do
+      pair "$round" wine "$p" "$wine" "$windows/$p/$p.exe" -- "$wine" "$bare_win32" "$p"
     done
     record_wine_memory "$p"
     stop_wineserver
@@ -211,9 +233,8 @@ if [ "$startup" = 1 ]; then
       log "Qt under $manager, ours and bare in turn: $p, 1 + $runs starts each"
       warm_up "$p" "$linux/$p/$p"
       warm_up "$p" "$bare_qt" "$p"
-      for _ in $(seq "$runs"); do
-        probe_run "qt-$manager" "$p" "$linux/$p/$p"
-        probe_run "qtbare-$manager" "$p" "$bare_qt" "$p"
+      for round in $(seq "$runs"); do
+        pair "$round" "qt-$manager" "$p" "$linux/$p/$p" -- "$bare_qt" "$p"
       done
     done
     window_manager ""
@@ -356,7 +377,8 @@ if costs:
         return rows
 
     qt_off, qt_xcb, ours = google("memo-offscreen.json", False), google("memo-xcb.json", False), table("memo-wine.txt")
-    print("Memo append, us per append, 2,000 appends each with the paint that follows (ratio to 10 lines)")
+    print("Memo append, us per append with the paint that follows, 2,000 appends each, under Wine 500 at"
+          " 100,000 lines (ratio to 10 lines)")
     def c(v, base):
         return f"{v:8.1f} ({v / base:4.2f})"
     print(f"{'lines':>8}{'Qt offscreen':>18}{'Qt on Xvfb':>18}{'Win32 (Wine)':>18}{'bare EDIT':>18}"

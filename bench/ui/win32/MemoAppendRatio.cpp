@@ -36,7 +36,8 @@ const ui::TFormLayout<TBenchForm> TBenchForm::Layout{
 
 const std::string kLine = "{6B29FC40-CA47-1067-B31D-00DD010662DA}";
 const std::wstring kControlLine = L"{6B29FC40-CA47-1067-B31D-00DD010662DA}\r\n";
-constexpr int kTimed = 2000;
+// Appends timed at each size: fewer in the largest box, where one costs ten times as much.
+int TimedAppends(std::int64_t lines) { return lines >= 100'000 ? 500 : 2000; }
 constexpr int kRounds = 3;
 
 double Median(std::vector<double> values) {
@@ -67,18 +68,19 @@ void FillControl(HWND edit, std::int64_t lines) {
 
 void Fill(ui::TMemo& memo, std::int64_t lines) { FillControl(ui::WindowOf(memo), lines); }
 
-// Microseconds per append of `kTimed` lines to `edit` filled with `lines`, each append followed by
+// Microseconds per append of lines to `edit` filled with `lines`, each append followed by
 // `pump`.
 double TimeAppends(HWND edit, std::int64_t lines, void (*pump)()) {
   FillControl(edit, lines);
   pump();
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kTimed; ++i) {
+  const int timed = TimedAppends(lines);
+  for (int i = 0; i < timed; ++i) {
     ReplaceSelectionAtEnd(edit);
     pump();
   }
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / kTimed;
+  return spent.count() / timed;
 }
 
 // Microseconds per append to a box filled with `lines` lines, with the box laying out and
@@ -90,13 +92,14 @@ double MicrosecondsPerAppend(std::int64_t lines, const TAppend& append, bool pai
   Fill(*form->Memo1, lines);
   ui::testing::ProcessEvents();
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kTimed; ++i) {
+  const int timed = TimedAppends(lines);
+  for (int i = 0; i < timed; ++i) {
     append(*form->Memo1);
     if (paint) ui::testing::ProcessEvents();
   }
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
   ui::TApplication::Instance().DestroyForms();
-  return spent.count() / kTimed;
+  return spent.count() / timed;
 }
 
 // The plain message loop of a program with no window library.
