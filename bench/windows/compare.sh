@@ -111,7 +111,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A private copy of the build's prefix; without a window manager Wine manages its own windows.
 "$root/cmake/wine-run" "$windows/wine" --prepare
-cp -a "$windows/wine" "$work/prefix"
+# The folder itself, never a link to it: the copy is changed below.
+cp -a "$(realpath "$windows/wine")" "$work/prefix"
 printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$work/prefix/user.reg"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
