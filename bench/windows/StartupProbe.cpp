@@ -14,8 +14,9 @@
 //   hwm_kib        VmHWM of the started process, read once the picture has settled
 //   exit           the program's exit code after a close request (as a window manager's close
 //                  box sends), or 128 + the signal when it had to be ended
-// The display comes from $DISPLAY; no window manager should run, so that the top-level window
-// is the program's own. The program's output goes to this program's standard error.
+// The display comes from $DISPLAY. Under a window manager the window is the program's own inside
+// the manager's frame, its map the program's, and its looks begin once the frame is mapped too.
+// The program's output goes to this program's standard error.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -110,6 +111,13 @@ std::optional<TLook> Look(Display* display, Window window) {
   return look;
 }
 
+// False while the window or a window around it is not mapped yet.
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  xErrorSeen = false;
+  return XGetWindowAttributes(display, window, &attributes) && !xErrorSeen && attributes.map_state == IsViewable;
+}
+
 long PixelsDiffering(const TLook& a, const TLook& b) {
   if (a.Width != b.Width || a.Height != b.Height) return static_cast<long>(b.Pixels.size());
   long differing = 0;
@@ -134,6 +142,28 @@ bool NextEvent(Display* display, XEvent& event, int ms) {
   return true;
 }
 
+// `window` or a mapped window inside it, `depth` levels down at most, titled `title`; None when
+// there is none. A window manager may have mapped the program's window in its frame before this
+// program saw the frame and could ask for the frame's events.
+Window TitledWithin(Display* display, Window window, const std::string& title, int depth) {
+  if (TitleOf(display, window) == title) return window;
+  if (depth == 0) return None;
+  Window root = None, parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  xErrorSeen = false;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count) || xErrorSeen) return None;
+  Window found = None;
+  for (unsigned i = 0; i < count && found == None; ++i) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, children[i], &attributes) && !xErrorSeen &&
+        attributes.map_state != IsUnmapped)
+      found = TitledWithin(display, children[i], title, depth - 1);
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
 // The mapped top-level window titled `title`, and when it was seen mapped with that title.
 std::optional<std::pair<Window, Clock::time_point>> FindWindow(Display* display, const std::string& title,
                                                                pid_t child) {
@@ -147,9 +177,10 @@ std::optional<std::pair<Window, Clock::time_point>> FindWindow(Display* display,
     }
     Window candidate = None;
     if (event.type == CreateNotify) {
-      // The title may come after the map.
-      XSelectInput(display, event.xcreatewindow.window, PropertyChangeMask);
-    } else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display)) {
+      // The title may come after the map. Under a window manager this is its frame, which
+      // reports the map of the program's window inside it.
+      XSelectInput(display, event.xcreatewindow.window, PropertyChangeMask | SubstructureNotifyMask);
+    } else if (event.type == MapNotify && event.xmap.window != event.xmap.event) {
       mapped.insert(event.xmap.window);
       candidate = event.xmap.window;
     } else if (event.type == UnmapNotify) {
@@ -157,7 +188,9 @@ std::optional<std::pair<Window, Clock::time_point>> FindWindow(Display* display,
     } else if (event.type == PropertyNotify && mapped.contains(event.xproperty.window)) {
       candidate = event.xproperty.window;
     }
-    if (candidate != None && TitleOf(display, candidate) == title) return std::pair{candidate, Clock::now()};
+    if (candidate == None) continue;
+    if (const Window titled = TitledWithin(display, candidate, title, 3); titled != None)
+      return std::pair{titled, Clock::now()};
   }
   return std::nullopt;
 }
@@ -248,6 +281,8 @@ int main(int argc, char* argv[]) {
   const auto settled = mappedAt + std::chrono::milliseconds(settleMs);
   while (Clock::now() < settled) {
     std::optional<TLook> look = Look(display, window);
+    // A window manager's frame may be mapped after the window inside it.
+    if (!look && looks.empty() && !Viewable(display, window)) continue;
     if (!look) break;
     look->Before = previous;
     previous = look->At;

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# The Windows executables under Wine beside the same programs on Qt, in one run on one Xvfb:
+# Our programs beside bare programs with the same window and controls written on the toolkit
+# alone (bench/startup: a Qt Widgets program, and a CreateWindowEx one built with the same
+# mingw-w64), and the Windows executables under Wine beside the same programs on Qt, in one run
+# on one Xvfb. The first table holds each figure of ours against the bare program's.
 #
-#   1. Start-up and peak memory. Each program is started RUNS times on Qt (the Linux binary) and
-#      as .exe under Wine with a warm wineserver (its own, started first with Wine's services,
-#      and kept running), after one start of each that is not counted; and COLD times under Wine
-#      with no wineserver running (the files are in the page cache either way). startup_probe
-#      times each start from just before exec to the window's map and to its first complete
-#      picture, read from the X server (see bench/windows/StartupProbe.cpp), and reads the
-#      process's VmHWM. Under Wine that process is the .exe's own (wine64's preloader execs into
-#      it); the wineserver and Wine's services in the prefix are reported on their own lines.
+#   1. Start-up and peak memory. Each program and its bare twin are started RUNS times in turn,
+#      on Qt (the Linux binaries) and as .exe under Wine with a warm wineserver (its own, started
+#      first with Wine's services, and kept running), after one start of each that is not
+#      counted; then on Qt again under openbox and under jwm; and COLD times under Wine with no
+#      wineserver running (the files are in the page cache either way). startup_probe times each
+#      start from just before exec to the window's map and to its first complete picture, read
+#      from the X server (see bench/windows/StartupProbe.cpp), and reads the process's VmHWM.
+#      Under Wine that process is the .exe's own (wine64's preloader execs into it); the
+#      wineserver and Wine's services in the prefix are reported on their own lines.
 #   2. Costs at the sizes the Linux benchmarks use: one memo append at 10, 10,000 and 100,000
-#      lines, and Pellit's paint walk per shape at 10, 1,000 and 100,000 shapes: the Google
-#      Benchmark programs of the Linux build beside memo_append_ratio.exe and
+#      lines (under Wine also an EDIT in a bare window, given the same EM_SETSEL and
+#      EM_REPLACESEL), and Pellit's paint walk per shape at 10, 1,000 and 100,000 shapes: the
+#      Google Benchmark programs of the Linux build beside memo_append_ratio.exe and
 #      pellit_paint_walk_ratio.exe under Wine.
 #
 # Usage: bench/windows/compare.sh [--runs N] [--cold N] [--startup-only | --costs-only]
@@ -46,7 +51,9 @@ programs=(Tavrel Mossick Pellit)
 declare -A title=([Tavrel]="GUID Generator" [Mossick]="Interface Demo" [Pellit]="Graphics Demo")
 
 probe=$linux/bench/windows/startup_probe
-needed=("$probe" "$linux/bench/ui/memo_append_bench" "$linux/bench/pellit/pellit_walk_bench"
+bare_qt=$linux/bench/startup/bare_window
+bare_win32=$windows/bench/startup/bare_window.exe
+needed=("$probe" "$bare_qt" "$bare_win32" "$linux/bench/ui/memo_append_bench" "$linux/bench/pellit/pellit_walk_bench"
         "$windows/bench/ui/win32/memo_append_ratio.exe" "$windows/bench/pellit/win32/pellit_paint_walk_ratio.exe")
 for p in "${programs[@]}"; do needed+=("$linux/$p/$p" "$windows/$p/$p.exe"); done
 for f in "${needed[@]}"; do
@@ -61,6 +68,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench-windows.XXXXXX")
 xvfb_pid=
 server_pid=
+wm_pid=
 stop_wineserver() {
   WINEPREFIX=$work/prefix "$wineserver" -k 2>/dev/null || true
   if [ -n "$server_pid" ]; then
@@ -72,6 +80,7 @@ stop_wineserver() {
 }
 cleanup() {
   [ -d "$work/prefix" ] && stop_wineserver
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -102,7 +111,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A private copy of the build's prefix; without a window manager Wine manages its own windows.
 "$root/cmake/wine-run" "$windows/wine" --prepare
-cp -a "$windows/wine" "$work/prefix"
+# The folder itself, never a link to it: the copy is changed below.
+cp -a "$(realpath "$windows/wine")" "$work/prefix"
 printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$work/prefix/user.reg"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -117,6 +127,33 @@ probe_run() {
   line=$("$probe" "${title[$program]}" "$settle_ms" "$@" 2>>"$work/programs.log") ||
     { echo "startup_probe failed for $program ($side); see its output:" >&2; tail -n 20 "$work/programs.log" >&2; exit 1; }
   echo "startup $side $program $line" >>"$results"
+}
+
+# pair ROUND SIDE PROGRAM OURS... -- BARE...: one timed start of ours and one of the bare twin
+# (recorded as SIDE with "bare" after its toolkit's name), the bare one first in even rounds.
+pair() {
+  local round=$1 side=$2 program=$3
+  shift 3
+  local ours=() bare=()
+  while [ "$1" != "--" ]; do ours+=("$1"); shift; done
+  shift
+  bare=("$@")
+  local bare_side=${side/qt/qtbare}
+  bare_side=${bare_side/wine/winebare}
+  if [ $((round % 2)) = 0 ]; then
+    probe_run "$bare_side" "$program" "${bare[@]}"
+    probe_run "$side" "$program" "${ours[@]}"
+  else
+    probe_run "$side" "$program" "${ours[@]}"
+    probe_run "$bare_side" "$program" "${bare[@]}"
+  fi
+}
+
+# warm_up PROGRAM COMMAND...: one start that is not counted, so that what it reads is in the cache.
+warm_up() {
+  local program=$1
+  shift
+  "$probe" "${title[$program]}" "$settle_ms" "$@" >/dev/null 2>>"$work/programs.log"
 }
 
 # A wineserver of our own that stays until stopped, with Wine's services started on our display.
@@ -159,11 +196,49 @@ print(f"winememory {program} server_kib={hwm(server)} services_kib={services} se
 PY
 }
 
+# window_manager NAME: runs NAME on the display until the next call; "" stops it.
+window_manager() {
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; wm_pid=; fi
+  [ -z "$1" ] && return
+  "$1" >>"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  # Running once it names itself on the root window.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+}
+
 if [ "$startup" = 1 ]; then
   for p in "${programs[@]}"; do
-    log "Qt: $p, 1 + $runs starts"
-    "$probe" "${title[$p]}" "$settle_ms" "$linux/$p/$p" >/dev/null 2>>"$work/programs.log"
-    for _ in $(seq "$runs"); do probe_run qt "$p" "$linux/$p/$p"; done
+    log "Qt and Wine (warm wineserver), ours and bare in turn: $p, 1 + $runs starts each"
+    start_wineserver
+    warm_up "$p" "$linux/$p/$p"
+    warm_up "$p" "$bare_qt" "$p"
+    warm_up "$p" "$wine" "$windows/$p/$p.exe"
+    warm_up "$p" "$wine" "$bare_win32" "$p"
+    # Each kind beside its own bare twin, which goes first every other round: a start right after
+    # the other toolkit's is slower.
+    for round in $(seq "$runs"); do
+      pair "$round" qt "$p" "$linux/$p/$p" -- "$bare_qt" "$p"
+    done
+    for round in $(seq "$runs"); do
+      pair "$round" wine "$p" "$wine" "$windows/$p/$p.exe" -- "$wine" "$bare_win32" "$p"
+    done
+    record_wine_memory "$p"
+    stop_wineserver
+  done
+  for manager in openbox jwm; do
+    window_manager "$manager"
+    for p in "${programs[@]}"; do
+      log "Qt under $manager, ours and bare in turn: $p, 1 + $runs starts each"
+      warm_up "$p" "$linux/$p/$p"
+      warm_up "$p" "$bare_qt" "$p"
+      for round in $(seq "$runs"); do
+        pair "$round" "qt-$manager" "$p" "$linux/$p/$p" -- "$bare_qt" "$p"
+      done
+    done
+    window_manager ""
   done
   for p in "${programs[@]}"; do
     log "Wine, no wineserver running: $p, $cold starts"
@@ -173,14 +248,6 @@ if [ "$startup" = 1 ]; then
     done
   done
   stop_wineserver
-  for p in "${programs[@]}"; do
-    log "Wine, warm wineserver: $p, 1 + $runs starts"
-    start_wineserver
-    "$probe" "${title[$p]}" "$settle_ms" "$wine" "$windows/$p/$p.exe" >/dev/null 2>>"$work/programs.log"
-    for _ in $(seq "$runs"); do probe_run wine "$p" "$wine" "$windows/$p/$p.exe"; done
-    record_wine_memory "$p"
-    stop_wineserver
-  done
 fi
 
 if [ "$costs" = 1 ]; then
@@ -207,14 +274,56 @@ programs = ["Tavrel", "Mossick", "Pellit"]
 def fields(words):
     return {k: float(v) for k, v in (w.split("=") for w in words)}
 
+def spread_of(values):
+    return statistics.median(values), min(values), max(values)
+
+def figure(values, scale=1.0):
+    m, lo, hi = spread_of([v * scale for v in values])
+    return f"{m:.1f} [{lo:.1f}-{hi:.1f}]"
+
+starts, winemem = {}, {}
 if startup:
-    starts, winemem = {}, {}
     for line in open(os.path.join(work, "results")):
         words = line.split()
         if words[0] == "startup":
             starts.setdefault((words[1], words[2]), []).append(fields(words[3:]))
         elif words[0] == "winememory":
             winemem[words[1]] = fields(words[2:])
+
+    def values(side, program, key):
+        return [r[key] for r in starts.get((side, program), [])]
+
+    print("Ours against the bare program (median [min-max] of the starts, ratio of the medians)")
+    print(f"{'figure':<44}{'program':<9}{'ours':>22}{'bare':>22}{'ratio':>7}{'goal':>8}")
+    summary = [("Linux, window mapped (ms, no window manager)", "qt", "qtbare", "map_ms", 1.0, 1.05),
+               ("Linux, first complete picture (ms, openbox)", "qt-openbox", "qtbare-openbox", "paint_ms", 1.0, 1.10),
+               ("Linux, first complete picture (ms, jwm)", "qt-jwm", "qtbare-jwm", "paint_ms", 1.0, None),
+               ("Linux, first complete picture (ms, none)", "qt", "qtbare", "paint_ms", 1.0, None),
+               ("Linux, peak RSS (MiB)", "qt", "qtbare", "hwm_kib", 1 / 1024, 1.02),
+               ("Windows, first complete picture (ms, Wine)", "wine", "winebare", "paint_ms", 1.0, 1.05),
+               ("Windows, window mapped (ms, Wine)", "wine", "winebare", "map_ms", 1.0, None),
+               ("Windows, peak memory of the .exe (MiB)", "wine", "winebare", "hwm_kib", 1 / 1024, 1.02)]
+    for label, ours, bare, key, scale, goal in summary:
+        for p in programs:
+            o, b = values(ours, p, key), values(bare, p, key)
+            if not o or not b:
+                continue
+            ratio = statistics.median(o) / statistics.median(b)
+            goal_text = f"<= {goal:.2f}" if goal else ""
+            print(f"{label if p == programs[0] else '':<44}{p:<9}{figure(o, scale):>22}{figure(b, scale):>22}"
+                  f"{ratio:>7.2f}{goal_text:>8}")
+    if costs and os.path.exists(os.path.join(work, "memo-wine.txt")):
+        print(f"{'Windows, one append and paint (us)':<44}", end="")
+        first = True
+        for line in open(os.path.join(work, "memo-wine.txt")).read().splitlines()[1:]:
+            w = line.split()
+            ours, bare = float(w[1]), float(w[3])
+            print(f"{'' if first else ' ' * 44}{w[0] + ' lines':<9}{ours:>22.1f}{bare:>22.1f}{ours / bare:>7.2f}"
+                  f"{'<= 1.05':>8}")
+            first = False
+    print("(bare: bench/startup's window with the same controls on the toolkit alone; the append's bare is an"
+          " EDIT in a bare window given the same EM_SETSEL and EM_REPLACESEL)")
+    print()
 
     def spread(side, program, key):
         values = [r[key] for r in starts.get((side, program), [])]
@@ -269,7 +378,8 @@ if costs:
         return rows
 
     qt_off, qt_xcb, ours = google("memo-offscreen.json", False), google("memo-xcb.json", False), table("memo-wine.txt")
-    print("Memo append, us per append, 2,000 appends each with the paint that follows (ratio to 10 lines)")
+    print("Memo append, us per append with the paint that follows, 2,000 appends each, under Wine 500 at"
+          " 100,000 lines (ratio to 10 lines)")
     def c(v, base):
         return f"{v:8.1f} ({v / base:4.2f})"
     print(f"{'lines':>8}{'Qt offscreen':>18}{'Qt on Xvfb':>18}{'Win32 (Wine)':>18}{'bare EDIT':>18}"
@@ -277,9 +387,9 @@ if costs:
     for n in sorted(ours):
         row = ours[n]
         print(f"{n:>8}{c(qt_off[n], qt_off[10]):>18}{c(qt_xcb[n], qt_xcb[10]):>18}{c(row[0], ours[10][0]):>18}"
-              f"{c(row[2], ours[10][2]):>18}{c(row[5], ours[10][5]):>18}{row[0] / qt_xcb[n]:>15.2f}")
-    print("(bare EDIT: the same box's EDIT control given the line by its own EM_SETSEL and EM_REPLACESEL;"
-          " no paint: the same without the events and paint between appends)")
+              f"{c(row[2], ours[10][2]):>18}{c(row[7], ours[10][7]):>18}{row[0] / qt_xcb[n]:>15.2f}")
+    print("(bare EDIT: an EDIT in a bare window given the line by its own EM_SETSEL and EM_REPLACESEL;"
+          " no paint: our box's EDIT given the same, without the events and paint between appends)")
     print()
     qt_walk, wine_walk = google("walk.json", True), table("walk-wine.txt")
     print("Paint walk, ns per shape, wall clock (ratio to 10 shapes; median of 3 runs each)")

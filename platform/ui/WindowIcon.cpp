@@ -18,4 +18,11 @@ TRegisterWindowIcon::TRegisterWindowIcon(std::initializer_list<TIconImage> image
 
 std::span<const TIconImage> WindowIconImages() noexcept { return Images(); }
 
+int IconImageWidth(const TIconImage& image) noexcept {
+  // A PNG file's width is the big-endian word at byte 16, in its first chunk.
+  if (image.Png == nullptr || image.Size < 24) return 0;
+  const unsigned char* width = image.Png + 16;
+  return width[0] << 24 | width[1] << 16 | width[2] << 8 | width[3];
+}
+
 }  // namespace ui

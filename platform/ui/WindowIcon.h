@@ -22,4 +22,7 @@ struct TRegisterWindowIcon {
 // The registered images, smallest first as registered; empty when the program has none.
 std::span<const TIconImage> WindowIconImages() noexcept;
 
+// The image's width in pixels, read from its PNG header; 0 when it has none.
+int IconImageWidth(const TIconImage& image) noexcept;
+
 }  // namespace ui

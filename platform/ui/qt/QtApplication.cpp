@@ -35,10 +35,15 @@ class QtApplication final : public QApplication {
   }
 };
 
+// Qt hands an X window manager the window's icon in the sizes up to this: a larger image would
+// only be decoded and held, a 256-pixel one most of the decoding at start-up and a megabyte.
+constexpr int kLargestWindowIcon = 64;
+
 // The program's own icon, for every window's title bar and the task switcher.
 void SetWindowIcon() {
   QIcon icon;
   for (const TIconImage& image : WindowIconImages()) {
+    if (IconImageWidth(image) > kLargestWindowIcon) continue;
     QPixmap pixmap;
     if (pixmap.loadFromData(image.Png, static_cast<uint>(image.Size), "PNG")) icon.addPixmap(pixmap);
   }

@@ -30,6 +30,8 @@ std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
 
 // A window manager that took long to answer would only delay the window's first show by this.
 constexpr int kAnswerTimeoutMs = 500;
+// A window manager answers within a fraction of a millisecond; each look is one round trip.
+constexpr unsigned long kAnswerPollUs = 200;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
@@ -90,7 +92,7 @@ std::optional<QMargins> AskedFrameMargins(QWidget& window) {
     // Left, right, top, bottom.
     if (values.size() == 4)
       return QMargins(logical(values[0]), logical(values[2]), logical(values[1]), logical(values[3]));
-    QThread::msleep(2);
+    QThread::usleep(kAnswerPollUs);
   } while (waited.elapsed() < kAnswerTimeoutMs);
   return std::nullopt;
 }

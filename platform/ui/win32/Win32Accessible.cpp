@@ -17,6 +17,38 @@ namespace ui {
 
 namespace {
 
+// oleacc and oleaut32 are loaded when an assistive tool first asks, not at every start: most
+// starts have none, and the two are half a megabyte of the program's memory.
+struct TAccessibilityApi {
+  decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
+  decltype(&::LresultFromObject) LresultFromObject = nullptr;
+  decltype(&::SysAllocString) SysAllocString = nullptr;
+};
+
+template <class F>
+void Bind(F& function, const wchar_t* library, const char* name) {
+  const HMODULE module = LoadLibraryW(library);
+  // Through a pointer to a function of no arguments, as GCC wants a cast between function types.
+  if (module != nullptr)
+    function = reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+// Nil when the system lacks one of them.
+const TAccessibilityApi* AccessibilityApi() {
+  static const TAccessibilityApi api = [] {
+    TAccessibilityApi bound;
+    Bind(bound.CreateStdAccessibleObject, L"oleacc.dll", "CreateStdAccessibleObject");
+    Bind(bound.LresultFromObject, L"oleacc.dll", "LresultFromObject");
+    Bind(bound.SysAllocString, L"oleaut32.dll", "SysAllocString");
+    return bound;
+  }();
+  const bool complete = api.CreateStdAccessibleObject != nullptr && api.LresultFromObject != nullptr &&
+                        api.SysAllocString != nullptr;
+  return complete ? &api : nullptr;
+}
+
+BSTR NewText(const std::wstring& text) { return AccessibilityApi()->SysAllocString(text.c_str()); }
+
 // The statuses <windows.h> names, which WinApi.h leaves undefined.
 constexpr HRESULT kOk = 0;
 constexpr HRESULT kNoInterface = static_cast<HRESULT>(0x80004002u);
@@ -85,13 +117,12 @@ class TAccessibleObject final : public IAccessible, public IOleWindow, public IE
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!IsSelf(child) || FLook.Name.empty()) return FSystem->get_accName(child, name);
     if (name == nullptr) return kNilPointer;
-    *name = SysAllocString(FLook.Name.c_str());
+    *name = NewText(FLook.Name);
     return *name != nullptr ? kOk : kOutOfMemory;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!IsSelf(child) || FLook.Role == 0) return FSystem->get_accRole(child, role);
     if (role == nullptr) return kNilPointer;
-    VariantInit(role);
     role->vt = VT_I4;
     role->lVal = FLook.Role;
     return kOk;
@@ -126,7 +157,7 @@ class TAccessibleObject final : public IAccessible, public IOleWindow, public IE
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* keys) override {
     if (!IsSelf(child) || FLook.Shortcut.empty()) return FSystem->get_accKeyboardShortcut(child, keys);
     if (keys == nullptr) return kNilPointer;
-    *keys = SysAllocString(FLook.Shortcut.c_str());
+    *keys = NewText(FLook.Shortcut);
     return *keys != nullptr ? kOk : kOutOfMemory;
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override { return FSystem->get_accFocus(child); }
@@ -258,12 +289,14 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId) {
     look = LookOf(*form);
   else
     return 0;
+  const TAccessibilityApi* api = AccessibilityApi();
+  if (api == nullptr) return 0;
   IAccessible* system = nullptr;
-  if (CreateStdAccessibleObject(window, id, IID_IAccessible, reinterpret_cast<void**>(&system)) != kOk ||
+  if (api->CreateStdAccessibleObject(window, id, IID_IAccessible, reinterpret_cast<void**>(&system)) != kOk ||
       system == nullptr)
     return 0;
   auto* object = new TAccessibleObject(window, system, std::move(look));
-  const LRESULT answer = LresultFromObject(IID_IAccessible, flags, static_cast<IAccessible*>(object));
+  const LRESULT answer = api->LresultFromObject(IID_IAccessible, flags, static_cast<IAccessible*>(object));
   object->Release();
   return answer > 0 ? answer : 0;
 }

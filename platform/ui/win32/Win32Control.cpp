@@ -55,6 +55,15 @@ TBounds TControl::BoundsRect() const { return FNative->Bounds(); }
 
 bool TControl::Focused() const { return GetFocus() == FNative->Window(); }
 
-void TControl::SetFocus() { ::SetFocus(FNative->Window()); }
+void TControl::SetFocus() {
+  // The focus of a hidden window's control waits for the window's show: taking it now would
+  // make the hidden window the active one, and the window, already active when shown, would
+  // keep the inactive caption it was framed with.
+  if (!IsWindowVisible(WindowOf(FParent))) {
+    FParent.Native().SetFocusTarget(FNative->Window());
+    return;
+  }
+  ::SetFocus(FNative->Window());
+}
 
 }  // namespace ui

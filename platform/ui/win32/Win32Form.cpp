@@ -57,9 +57,7 @@ HICON IconOfSide(int side) {
   const TIconImage* best = nullptr;
   int bestWidth = 0;
   for (const TIconImage& image : WindowIconImages()) {
-    // A PNG file's width is the big-endian word at byte 16, in its first chunk.
-    if (image.Size < 24) continue;
-    const int width = image.Png[16] << 24 | image.Png[17] << 16 | image.Png[18] << 8 | image.Png[19];
+    const int width = IconImageWidth(image);
     if (width >= side && (best == nullptr || width < bestWidth)) {
       best = &image;
       bestWidth = width;

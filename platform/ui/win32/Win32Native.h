@@ -73,6 +73,7 @@ class TForm::TNative {
   // tab stop.
   HWND FocusTarget() const;
   void SetFirstStop(HWND stop) { FFirstStop = stop; }
+  void SetFocusTarget(HWND control) { FLastFocus = control; }
   // Control identifiers start above IDOK, IDCANCEL and the other dialog answers, so that a
   // dialog key's WM_COMMAND is never taken for a button's.
   int NextControlId() { return FNextId++; }
