@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 set(data ${PROJECT_SOURCE_DIR}/data)
+# The desktop entries and metainfo as installed, the metainfo with the project's names filled in.
+set(COUNTED_SHARE_DIR ${PROJECT_BINARY_DIR}/share)
 set(icon_sizes 16 22 24 32 48 64 128 256)
 
 install(TARGETS ${COUNTED_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -24,8 +26,12 @@ endfunction()
 
 foreach(program IN LISTS COUNTED_PROGRAMS)
   set(id ${COUNTED_APP_ID}.${program})
-  install(FILES ${data}/applications/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${data}/metainfo/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  set(entry ${COUNTED_SHARE_DIR}/applications/${id}.desktop)
+  set(metainfo ${COUNTED_SHARE_DIR}/metainfo/${id}.metainfo.xml)
+  configure_file(${data}/applications/${id}.desktop ${entry} COPYONLY)
+  configure_file(${data}/metainfo/${id}.metainfo.xml.in ${metainfo} @ONLY)
+  install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${data}/icons/${id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(size IN LISTS icon_sizes)
     install(FILES ${data}/icons/${size}x${size}/${id}.png

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PellitFixture.h"
+#include "ReplacedAllocation.h"
 #include "runtime/Exceptions.h"
 
 namespace {
@@ -61,12 +62,8 @@ class TAllocationFailure {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Deallocate(p); }
-void operator delete[](void* p) noexcept { Deallocate(p); }
-void operator delete(void* p, std::size_t) noexcept { Deallocate(p); }
-void operator delete[](void* p, std::size_t) noexcept { Deallocate(p); }
+void* TestAllocate(std::size_t size) { return Allocate(size); }
+void TestDeallocate(void* block) noexcept { Deallocate(block); }
 
 namespace pellit {
 namespace {

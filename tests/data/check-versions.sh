@@ -18,7 +18,7 @@ expect() {
 }
 
 expect "$data/debian/changelog" "$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$data/debian/changelog")"
-for metainfo in "$data"/metainfo/*.metainfo.xml; do
+for metainfo in "$data"/metainfo/*.metainfo.xml.in; do
   expect "$metainfo" "$(grep -m 1 -o '<release version="[^"]*"' "$metainfo" | cut -d '"' -f 2)"
 done
 for page in "$data"/man/*.1; do

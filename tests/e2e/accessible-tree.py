@@ -7,9 +7,11 @@ the parts a control is built of), indented by depth:
 
     ROLE "NAME" [SHORTCUT] [focused]
 
-SHORTCUT is the key binding of the object's first action (a button's accelerator). Objects
-that are not showing are left out, as tools leave them out. Waits up to 20 s for the program
-to appear on the bus with a window that has controls; exits 1 if it does not.
+ROLE is the role's symbol in words ("push button" for ROLE_PUSH_BUTTON), not AT-SPI's name for
+it, which newer releases changed ("push button" became "button"). SHORTCUT is the key binding of
+the object's first action (a button's accelerator). Objects that are not showing are left out,
+as tools leave them out. Waits up to 20 s for the program to appear on the bus with a window
+that has controls; exits 1 if it does not.
 """
 import sys
 import time
@@ -25,8 +27,13 @@ def shortcut(obj):
     return action.getKeyBinding(0) if action.nActions > 0 else ""
 
 
+def role_words(obj):
+    # pyatspi.Role names the role by its symbol; getRole() may return the bare GObject enum.
+    return str(pyatspi.Role(int(obj.getRole()))).removeprefix("ROLE_").lower().replace("_", " ")
+
+
 def describe(obj, depth):
-    parts = [obj.getRoleName(), '"%s"' % obj.name]
+    parts = [role_words(obj), '"%s"' % obj.name]
     key = shortcut(obj)
     if key:
         parts.append(key)

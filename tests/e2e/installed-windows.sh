@@ -110,8 +110,9 @@ check "the installation folder is gone" absent "$([ -e "$install_dir" ] && echo 
 check "the Start-menu folder is gone" absent "$([ -e "$menu_dir" ] && echo present || echo absent)"
 check "the uninstall registration is gone" absent "$(has_key "$uninstall_key")"
 check "the vendor's registry key is gone" absent "$(has_key "$vendor_key")"
-# What the copy ran from, an empty ~nsu*.tmp folder, Windows leaves behind as well.
-tree | grep -v -E '^\./users/[^/]+/Temp/~nsu[^/]*\.tmp$' >"$E2E_TMP/tree-after"
+# What the copy ran from, an empty ~nsu*.tmp folder, Windows leaves behind as well: in the user's
+# temporary folder, which Wine 8 keeps in the profile itself and Wine 10 where Windows does.
+tree | grep -v -E '^\./users/[^/]+/(AppData/Local/)?Temp/~nsu[^/]*\.tmp$' >"$E2E_TMP/tree-after"
 if diff "$E2E_TMP/tree-before" "$E2E_TMP/tree-after" >"$E2E_TMP/tree.diff"; then
   check "drive C: holds what it held before the install" same same
 else

@@ -8,6 +8,7 @@
 
 #include "Logged.h"
 #include "Probe.h"
+#include "ReplacedAllocation.h"
 #include "runtime/Counted.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InterfaceList.h"
@@ -18,32 +19,12 @@ namespace {
 bool failAllocations = false;
 }  // namespace
 
-// These replacements are the allocator, so their malloc and free pair with new and delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
+void* TestAllocate(std::size_t size) {
   if (failAllocations) throw std::bad_alloc();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return ::operator new(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+void TestDeallocate(void* block) noexcept { std::free(block); }
 
 namespace runtime_test {
 namespace {

@@ -48,19 +48,22 @@ class StandInFont : public ::testing::Test {
  protected:
   void TearDown() override { ui::TApplication::Instance().DestroyForms(); }
 
+  // The reference outlives the form: the application clears it when the form goes.
   template <class F>
-  F& Shown() {
-    F* form = nullptr;
+  F& Shown(F*& form) {
     ui::TApplication::Instance().CreateForm(form);
     form->Show();
     ui::testing::ProcessEvents();
     return *form;
   }
+
+  TMissingFaceForm* missing = nullptr;
+  TInstalledFaceForm* installed = nullptr;
 };
 
 TEST_F(StandInFont, AStandInFaceIsNarrowedInTheWindowAndEveryControl) {
   ASSERT_NE(QFontInfo(QFont("MS Sans Serif")).family(), "MS Sans Serif") << "the face is installed here";
-  auto& form = Shown<TMissingFaceForm>();
+  auto& form = Shown(missing);
   EXPECT_EQ(ui::WindowOf(form).font().stretch(), 88);
   EXPECT_EQ(ui::WidgetOf(*form.Button1).font().stretch(), 88);
   EXPECT_EQ(ui::WidgetOf(*form.Memo1).font().stretch(), 88);
@@ -68,7 +71,7 @@ TEST_F(StandInFont, AStandInFaceIsNarrowedInTheWindowAndEveryControl) {
 
 TEST_F(StandInFont, AFaceThatIsThereKeepsItsWidths) {
   ASSERT_EQ(QFontInfo(QFont("DejaVu Sans")).family(), "DejaVu Sans");
-  auto& form = Shown<TInstalledFaceForm>();
+  auto& form = Shown(installed);
   EXPECT_NE(ui::WindowOf(form).font().stretch(), 88);
   EXPECT_NE(ui::WidgetOf(*form.Memo1).font().stretch(), 88);
 }
