@@ -336,8 +336,11 @@ _wayland_close_box() {
 import sys
 data, width = open(sys.argv[1], 'rb').read(), int(sys.argv[2])
 left, top, w, h = map(int, sys.argv[3:7])
-dark = [(x, y) for x in range(left + w - 40, left + w) for y in range(top, top + h)
-        if max(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) < 0x80]
+# Grey and dark, inside the frame's border and rounded corners: not the background behind them.
+def dark(x, y):
+    r, g, b = data[(y * width + x) * 3:(y * width + x) * 3 + 3]
+    return r == g == b and r < 0x80
+dark = [(x, y) for x in range(left + w - 40, left + w - 3) for y in range(top + 5, top + h - 3) if dark(x, y)]
 if dark:
     right = max(x for x, _ in dark)
     glyph = [(x, y) for x, y in dark if x > right - 14]
@@ -352,7 +355,7 @@ EOF
     xdotool mousemove --window "$WESTON_WID" $((${at% *} - 6)) "${at#* }" sleep 0.2
     _wayland_click "${at% *}" "${at#* }"
     poll 3 eval "! _alive $PROGRAM_PID" && return 0
-    _e2e_log "the click on the close box at $at had no effect (try $try; window shown: $(_wayland_window_shown && echo yes || echo no))"; gdb -p $PROGRAM_PID -batch -ex "thread apply all bt" > "$E2E_ARTIFACTS/bt-$E2E_NAME-$try.txt" 2>&1
+    _e2e_log "the click on the close box at $at had no effect (try $try)"
   done
 }
 
