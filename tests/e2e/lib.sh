@@ -23,7 +23,8 @@
 #   read_memo X Y               click into the text box at X,Y, select all and copy it; prints the
 #                               text exactly (redirect to a file: $(...) drops final line breaks);
 #                               fails when nothing was copied (an empty box copies nothing)
-#   screenshot NAME             saves the window as $E2E_ARTIFACTS/NAME.png and prints the path;
+#   screenshot NAME             saves the window as $E2E_ARTIFACTS/NAME.png (wayland-NAME.png under
+#                               Wayland) and prints the path;
 #                               sets SHOT to the test's own copy, which pixel reads
 #   pixel X Y [PNG]             prints the pixel's colour as RRGGBB (default: the last SHOT)
 #   colours_in X Y W H [PNG]    prints the distinct colours of a rectangle, one RRGGBB per line
@@ -633,9 +634,11 @@ screenshot() {
   SHOT_WIDTH=$(/usr/bin/convert "$SHOT" -format '%w' info:)
   /usr/bin/convert "$SHOT" -depth 8 "rgb:$SHOT.rgb" || die "could not convert $SHOT"
   # Published by a rename, so that nobody sees half a file; the checks read the private copy.
-  cp "$whole" "$E2E_ARTIFACTS/.$1.png.$$" && mv -f "$E2E_ARTIFACTS/.$1.png.$$" "$E2E_ARTIFACTS/$1.png" ||
-    die "could not write $E2E_ARTIFACTS/$1.png"
-  _e2e_log "screenshot: $E2E_ARTIFACTS/$1.png"
+  local name=$1
+  ! _wayland || name=wayland-$1
+  cp "$whole" "$E2E_ARTIFACTS/.$name.png.$$" && mv -f "$E2E_ARTIFACTS/.$name.png.$$" "$E2E_ARTIFACTS/$name.png" ||
+    die "could not write $E2E_ARTIFACTS/$name.png"
+  _e2e_log "screenshot: $E2E_ARTIFACTS/$name.png"
 }
 
 pixel() {
