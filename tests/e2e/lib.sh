@@ -544,7 +544,26 @@ type_text() {
   xdotool type --delay "${E2E_KEY_DELAY:-30}" -- "$1"
 }
 
-_clipboard_is() { [ "$(timeout 3 xclip -o -selection clipboard 2>/dev/null)" == "$1" ]; }
+# The session's clipboard: X's, or weston's under Wayland.
+_clipboard_read() {
+  if _wayland; then
+    timeout 3 env -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_NAME" wl-paste -n -t text/plain 2>/dev/null
+  else
+    timeout 3 xclip -o -selection clipboard 2>/dev/null
+  fi
+}
+_clipboard_is() { [ "$(_clipboard_read)" == "$1" ]; }
+_clipboard_changed_from() { [ "$(_clipboard_read)" != "$1" ]; }
+
+# Offers TEXT in the clipboard until CLIPBOARD_PID is stopped.
+_clipboard_offer() {
+  if _wayland; then
+    printf '%s' "$1" | _wayland_client wl-copy --foreground >/dev/null 2>&1 &
+  else
+    printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  fi
+  CLIPBOARD_PID=$!
+}
 
 # Under Wine a marker of ours in the X clipboard would be copied into the Windows clipboard by
 # Wine's clipboard manager, which may do so only after the program's copy and then undo it. So
@@ -566,41 +585,18 @@ _read_memo_wine() {
   cat "$E2E_TMP/clipboard"
 }
 
-_wayland_clipboard() { timeout 3 env -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_NAME" wl-paste -n -t text/plain 2>/dev/null; }
-_wayland_clipboard_is() { [ "$(_wayland_clipboard)" == "$1" ]; }
-_wayland_clipboard_changed_from() { [ "$(_wayland_clipboard)" != "$1" ]; }
-
-_read_memo_wayland() {
-  local marker="e2e clipboard marker $$ $RANDOM"
-  printf '%s' "$marker" | _wayland_client wl-copy --foreground >/dev/null 2>&1 &
-  CLIPBOARD_PID=$!
-  poll 10 _wayland_clipboard_is "$marker" || die "could not place a marker in the clipboard"
-  click "$1" "$2"
-  key ctrl+a ctrl+c
-  sync_program
-  poll 5 _wayland_clipboard_changed_from "$marker"
-  _wayland_clipboard >"$E2E_TMP/clipboard"
-  _stop "$CLIPBOARD_PID"
-  CLIPBOARD_PID=
-  if [ "$(cat "$E2E_TMP/clipboard")" == "$marker" ]; then
-    _e2e_log "nothing was copied from the text box at $1,$2"
-    return 1
-  fi
-  cat "$E2E_TMP/clipboard"
-}
-
 read_memo() {
   [ "$REALISATION" != win32 ] || { _read_memo_wine "$@"; return; }
-  ! _wayland || { _read_memo_wayland "$@"; return; }
   # A marker in the clipboard first, so a copy that never happened cannot pass for an old one.
   local marker="e2e clipboard marker $$ $RANDOM"
-  printf '%s' "$marker" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-  CLIPBOARD_PID=$!
+  _clipboard_offer "$marker"
   poll 10 _clipboard_is "$marker" || die "could not place a marker in the clipboard"
   click "$1" "$2"
   key ctrl+a ctrl+c
   sync_program
-  timeout 3 xclip -o -selection clipboard >"$E2E_TMP/clipboard" 2>/dev/null || die "could not read the clipboard"
+  # weston tells of the program's copy a moment after the program has made it.
+  ! _wayland || poll 5 _clipboard_changed_from "$marker"
+  _clipboard_read >"$E2E_TMP/clipboard" || die "could not read the clipboard"
   _stop "$CLIPBOARD_PID"
   CLIPBOARD_PID=
   if [ "$(cat "$E2E_TMP/clipboard")" == "$marker" ]; then
