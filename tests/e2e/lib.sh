@@ -314,7 +314,22 @@ _start_wayland_program() {
   _e2e_log "window at $WIN_X,$WIN_Y, ${WIN_W}x$WIN_H on weston's screen (pid $PROGRAM_PID)"
 }
 
-# There is no ping to send a Wayland client: the screen is read until it stays the same.
+# Whether two reads of the screen differ at most in a text box's blinking caret: a line one or two
+# pixels wide and no higher than a line of text.
+_only_caret_differs() {
+  python3 - "$1" "$2" "$WL_SCREEN_W" <<'EOF'
+import sys
+a, b, width = open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read(), int(sys.argv[3])
+if len(a) != len(b):
+    sys.exit(1)
+changed = [i // 3 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]]
+xs, ys = {i % width for i in changed}, {i // width for i in changed}
+sys.exit(0 if changed and max(xs) - min(xs) < 2 and max(ys) - min(ys) < 20 else 1)
+EOF
+}
+
+# There is no ping to send a Wayland client: the screen is read until it stays the same, but for
+# the caret, which blinks on its own.
 _sync_wayland() {
   local before=$E2E_TMP/sync-before.rgb deadline=$((${EPOCHREALTIME//[!0-9]/} + 15000000))
   _weston_screen || die "could not read weston's screen"
@@ -323,6 +338,7 @@ _sync_wayland() {
     sleep 0.1
     _weston_screen || die "could not read weston's screen"
     cmp -s "$before" "$WL_SCREEN.rgb" && return 0
+    _only_caret_differs "$before" "$WL_SCREEN.rgb" && return 0
     [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || die "the screen did not settle within 15 s"
     mv -f "$WL_SCREEN.rgb" "$before"
   done
