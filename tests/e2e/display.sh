@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A program started where no display can be opened: one line on stderr that names the display,
+# A program started where no display can be opened: one line on stderr that names the displays,
 # exit code 1, no abort and no core dump.
 #   display.sh PROGRAM
 set -uo pipefail
@@ -36,5 +36,12 @@ start_without_display stale "$NAME: cannot open display '$stale'" DISPLAY="$stal
 start_without_display unset "$NAME: cannot open a display: DISPLAY is not set" -u DISPLAY
 start_without_display xcb-list "$NAME: cannot open display '$stale'" \
   DISPLAY="$stale" QT_QPA_PLATFORM="xcb;xcb"
+# Where Qt would try Wayland first, both displays are named. The runtime folder holds no socket.
+start_without_display wayland-stale \
+  "$NAME: cannot open Wayland display 'e2e-gone' nor an X display: DISPLAY is not set" \
+  -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=e2e-gone
+start_without_display wayland-session-both-stale \
+  "$NAME: cannot open Wayland display 'wayland-0' nor display '$stale'" \
+  -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland DISPLAY="$stale"
 
 e2e_end

@@ -3,7 +3,8 @@
 # Source it from a bash test script, then:
 #
 #   e2e_begin NAME              temp folder, artifacts folder, clean-up on every exit; call first
-#   start_xvfb [WxH] [DPI]      own Xvfb on a free display (default 1280x1024, 96 dpi); exports DISPLAY
+#   start_xvfb [WxH] [DPI]      own Xvfb on a free display (default 1280x1024, 96 dpi); exports DISPLAY;
+#                               with E2E_SESSION=wayland also weston in it (see below)
 #   set_desktop_dpi DPI         the desktop's font resolution (the X resource Xft.dpi), as a desktop
 #                               sets it for a dense screen; Qt programs started later scale by DPI/96
 #   start_wm [jwm|jwm-tasklist|openbox]   a window manager (default jwm) on that display, Alt+F4
@@ -27,7 +28,8 @@
 #   read_memo X Y               click into the text box at X,Y, select all and copy it; prints the
 #                               text exactly (redirect to a file: $(...) drops final line breaks);
 #                               fails when nothing was copied (an empty box copies nothing)
-#   screenshot NAME             saves the window as $E2E_ARTIFACTS/NAME.png and prints the path;
+#   screenshot NAME             saves the window as $E2E_ARTIFACTS/NAME.png (wayland-NAME.png under
+#                               Wayland) and prints the path;
 #                               sets SHOT to the test's own copy, which pixel reads
 #   pixel X Y [PNG]             prints the pixel's colour as RRGGBB (default: the last SHOT)
 #   colours_in X Y W H [PNG]    prints the distinct colours of a rectangle, one RRGGBB per line
@@ -54,7 +56,14 @@
 # client area lies inside it at CLIENT_DX, CLIENT_DY (both 0 elsewhere). Screenshots saved as
 # artifacts show the whole X window.
 #
-# Environment: E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
+# With E2E_SESSION=wayland the same functions drive a Wayland session: weston runs inside the
+# Xvfb with its X11 backend, and the program sees only WAYLAND_DISPLAY (no DISPLAY, no
+# QT_QPA_PLATFORM: it picks Wayland itself). Keys and clicks go to weston's X window, which hands
+# them on; the window is found on weston's screen by the face colour of the frame Qt draws
+# itself; the clipboard is weston's, read with wl-paste; the close box is Qt's. The compositor
+# places the window itself, so only its size is checked; a program that prints anything fails.
+#
+# Environment: E2E_SESSION (x11, the default, or wayland), E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
 # screenshots go; default ./artifacts/e2e), E2E_DEADLINE (seconds before the whole test is
 # stopped; default 150), E2E_KEY_DELAY (milliseconds between keys; default 30). For a .exe:
 # E2E_WINE_PREFIX (the build's Wine prefix, copied for each test; made if missing) and
@@ -77,6 +86,9 @@ REALISATION=
 CLIENT_DX=0
 CLIENT_DY=0
 WINE_PREFIX_COPY=
+WESTON_PID=
+WESTON_WID=
+WAYLAND_NAME=
 _E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 _e2e_log() { printf '[e2e %s] %s\n' "${E2E_NAME:-?}" "$*" >&2; }
@@ -141,6 +153,7 @@ _e2e_cleanup() {
   _stop_wine
   _stop "$CLIPBOARD_PID"
   _stop "$WM_PID"
+  _stop "$WESTON_PID"
   _stop "$A11Y_LAUNCHER_PID"
   _stop "$SESSION_BUS_PID"
   _stop "$XVFB_PID"
@@ -199,7 +212,184 @@ start_xvfb() {
   # The number comes before the server is ready: a program connecting at once is sometimes refused.
   poll 30 eval 'xdpyinfo >/dev/null 2>&1' || die "Xvfb on $DISPLAY accepts no client within 30 s"
   _e2e_log "Xvfb on $DISPLAY (pid $XVFB_PID)"
+  ! _wayland || _start_weston
 }
+
+_wayland() { [ "${E2E_SESSION:-x11}" == wayland ]; }
+
+# Qt's own frame around the client area on Wayland (its decoration plugin, on Qt 6.4 and 6.8).
+WL_FRAME_SIDE=3 WL_FRAME_TOP=30
+
+_weston_ready() {
+  WESTON_WID=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')
+  [ -n "$WESTON_WID" ] && [ -S "$XDG_RUNTIME_DIR/$WAYLAND_NAME" ]
+}
+
+_weston_shell_ready() {
+  _weston_screen && [ "$(od -A n -t x1 -j $(((WL_SCREEN_W - 1) * 3)) -N 3 "$WL_SCREEN.rgb" | tr -d ' \n')" == 305070 ]
+}
+
+_start_weston() {
+  # Its own configuration: a plain background of one colour, no panel, no animations, no
+  # on-screen keyboard, no screen lock.
+  cat >"$E2E_TMP/weston.ini" <<'EOF'
+[core]
+idle-time=0
+
+[shell]
+panel-position=none
+background-color=0xff305070
+locking=false
+animation=none
+startup-animation=none
+close-animation=none
+focus-animation=none
+
+[input-method]
+path=
+EOF
+  WAYLAND_NAME=e2e-wayland
+  weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_NAME" \
+    --width=1024 --height=768 >"$E2E_TMP/weston.log" 2>&1 &
+  WESTON_PID=$!
+  poll 30 _weston_ready || die "weston did not start within 30 s"
+  # Its shell is a client of its own: a window shown before the shell is up is not managed. The
+  # pointer is drawn into the screen, where it starts is no test of the background.
+  poll 30 _weston_shell_ready || die "weston's shell did not draw the background within 30 s"
+  timeout 10 xdotool windowfocus --sync "$WESTON_WID" || die "could not focus weston's window"
+  # weston follows the pointer from the moment it enters its window: one that was there already
+  # when the window appeared may never count.
+  xdotool mousemove 1279 1023 sleep 0.1 mousemove --window "$WESTON_WID" 1023 767 sleep 0.1
+  _e2e_log "weston on $WAYLAND_NAME in window $WESTON_WID (pid $WESTON_PID)"
+}
+
+# Runs a Wayland client of the test's session: no X display, no chosen Qt platform.
+_wayland_client() { env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$WAYLAND_NAME" "$@"; }
+
+# weston's whole screen, as WL_SCREEN (a PNG), its raw RGB bytes and its width.
+_weston_screen() {
+  WL_SCREEN=$E2E_TMP/weston-screen.png
+  xwd -id "$WESTON_WID" -silent | /usr/bin/convert xwd:- "$WL_SCREEN" &&
+    /usr/bin/convert "$WL_SCREEN" -depth 8 "rgb:$WL_SCREEN.rgb" &&
+    WL_SCREEN_W=$(/usr/bin/convert "$WL_SCREEN" -format '%w' info:)
+}
+
+# Sets WIN_X WIN_Y WIN_W WIN_H (the client area on weston's screen) and WL_FRAME_X WL_FRAME_Y
+# WL_FRAME_W WL_FRAME_H (with Qt's frame) from the face-coloured frame Qt draws.
+_locate_wayland_window() {
+  _weston_screen || return 1
+  local box
+  box=$(python3 - "$WL_SCREEN.rgb" "$WL_SCREEN_W" "$FACE_COLOUR" <<'EOF'
+import sys
+data, width, face = open(sys.argv[1], 'rb').read(), int(sys.argv[2]), bytes.fromhex(sys.argv[3])
+pixels = [data[i:i + 3] for i in range(0, len(data), 3)]
+rows = [pixels[y * width:(y + 1) * width] for y in range(len(pixels) // width)]
+# Rows with a long run of the face colour belong to the window, not to the pointer.
+def longest(row):
+    best = run = 0
+    for p in row:
+        run = run + 1 if p == face else 0
+        best = max(best, run)
+    return best
+hit = [y for y, row in enumerate(rows) if longest(row) >= 40]
+if hit:
+    xs = [x for y in hit for x, p in enumerate(rows[y]) if p == face]
+    print(min(xs), hit[0], max(xs) - min(xs) + 1, hit[-1] - hit[0] + 1)
+EOF
+  )
+  [ -n "$box" ] || return 1
+  read -r WL_FRAME_X WL_FRAME_Y WL_FRAME_W WL_FRAME_H <<<"$box"
+  WIN_X=$((WL_FRAME_X + WL_FRAME_SIDE)) WIN_Y=$((WL_FRAME_Y + WL_FRAME_TOP))
+  WIN_W=$((WL_FRAME_W - 2 * WL_FRAME_SIDE)) WIN_H=$((WL_FRAME_H - WL_FRAME_TOP - WL_FRAME_SIDE))
+}
+
+_wayland_window_shown() {
+  _alive "$PROGRAM_PID" || die "the program ended before showing its window"
+  _locate_wayland_window && [ "$WIN_W" -gt 0 ] && [ "$WIN_H" -gt 0 ]
+}
+
+_start_wayland_program() {
+  # env becomes the program: its id and exit code are the program's.
+  env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$WAYLAND_NAME" "$@" >"$E2E_TMP/program.log" 2>&1 </dev/null &
+  PROGRAM_PID=$!
+  poll 30 _wayland_window_shown || die "no window on weston's screen within 30 s"
+  sync_program
+  _locate_wayland_window || die "the window left weston's screen"
+  # weston gives a new window the keyboard. (A click on the title bar would start a move.)
+  _wayland_pointer_aside
+  sync_program
+  _e2e_log "window at $WIN_X,$WIN_Y, ${WIN_W}x$WIN_H on weston's screen (pid $PROGRAM_PID)"
+}
+
+# Whether two reads of the screen differ at most in a text box's blinking caret: a line one or two
+# pixels wide and no higher than a line of text.
+_only_caret_differs() {
+  python3 - "$1" "$2" "$WL_SCREEN_W" <<'EOF'
+import sys
+a, b, width = open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read(), int(sys.argv[3])
+if len(a) != len(b):
+    sys.exit(1)
+changed = [i // 3 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]]
+xs, ys = {i % width for i in changed}, {i // width for i in changed}
+sys.exit(0 if changed and max(xs) - min(xs) < 2 and max(ys) - min(ys) < 20 else 1)
+EOF
+}
+
+# There is no ping to send a Wayland client: the screen is read until it stays the same, but for
+# the caret, which blinks on its own.
+_sync_wayland() {
+  local before=$E2E_TMP/sync-before.rgb deadline=$((${EPOCHREALTIME//[!0-9]/} + 15000000))
+  _weston_screen || die "could not read weston's screen"
+  mv -f "$WL_SCREEN.rgb" "$before"
+  while :; do
+    sleep 0.1
+    _weston_screen || die "could not read weston's screen"
+    cmp -s "$before" "$WL_SCREEN.rgb" && return 0
+    _only_caret_differs "$before" "$WL_SCREEN.rgb" && return 0
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || die "the screen did not settle within 15 s"
+    mv -f "$WL_SCREEN.rgb" "$before"
+  done
+}
+
+# Qt's close box: the dark mark at the right end of the title bar.
+_wayland_close_box() {
+  _weston_screen || die "could not read weston's screen"
+  local at
+  at=$(python3 - "$WL_SCREEN.rgb" "$WL_SCREEN_W" "$WL_FRAME_X" "$WL_FRAME_Y" "$WL_FRAME_W" \
+    "$WL_FRAME_TOP" <<'EOF'
+import sys
+data, width = open(sys.argv[1], 'rb').read(), int(sys.argv[2])
+left, top, w, h = map(int, sys.argv[3:7])
+# Grey and dark, inside the frame's border and rounded corners: not the background behind them.
+def dark(x, y):
+    r, g, b = data[(y * width + x) * 3:(y * width + x) * 3 + 3]
+    return r == g == b and r < 0x80
+dark = [(x, y) for x in range(left + w - 40, left + w - 3) for y in range(top + 5, top + h - 3) if dark(x, y)]
+if dark:
+    right = max(x for x, _ in dark)
+    glyph = [(x, y) for x, y in dark if x > right - 14]
+    print(sum(x for x, _ in glyph) // len(glyph), sum(y for _, y in glyph) // len(glyph))
+EOF
+  )
+  [ -n "$at" ] || die "found no close box in the window's title bar"
+  # Qt's frame acts on a release over the box it was pressed on: the pointer comes to rest first.
+  # Now and then, with many tests at once, weston loses the click: it is given again.
+  local try
+  for try in 1 2 3; do
+    xdotool mousemove --window "$WESTON_WID" $((${at% *} - 6)) "${at#* }" sleep 0.2
+    _wayland_click "${at% *}" "${at#* }"
+    poll 3 eval "! _alive $PROGRAM_PID" && return 0
+    _e2e_log "the click on the close box at $at had no effect (try $try)"
+  done
+}
+
+# weston may lose a press that comes with the pointer's first motion into a surface.
+_wayland_click() {
+  xdotool mousemove --window "$WESTON_WID" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.05 mouseup 1
+}
+
+# weston draws the pointer into its screen: it is moved off the window before the screen is read.
+_wayland_pointer_aside() { xdotool mousemove --window "$WESTON_WID" 1023 767; }
 
 set_desktop_dpi() {
   xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$1")" ||
@@ -337,6 +527,10 @@ start_program() {
     # Qt's default palette, which the test keeps by unsetting every theme and style.
     # shellcheck disable=SC2034  # read by the scripts that source this
     FACE_COLOUR=EFEFEF SHADOW_COLOUR=9F9F9F HIGHLIGHT_COLOUR=FFFFFF
+    if _wayland; then
+      _start_wayland_program "$bin" "${@:3}"
+      return
+    fi
     "$bin" "${@:3}" >"$E2E_TMP/program.log" 2>&1 </dev/null &
     PROGRAM_PID=$!
   fi
@@ -363,10 +557,15 @@ start_program() {
 # Wine answers the ping as Qt does: its thread reads X events only once it has emptied its message
 # queue, painted and flushed the window to the X server.
 sync_program() {
+  ! _wayland || { _sync_wayland; return; }
   "$E2E_XCLIENT" ping "$WID" 15000 || die "the program did not answer within 15 s"
 }
 
 click() {
+  if _wayland; then
+    _wayland_click $(($1 + WIN_X)) $(($2 + WIN_Y))
+    return
+  fi
   xdotool mousemove --window "$WID" $(($1 + CLIENT_DX)) $(($2 + CLIENT_DY)) click 1
 }
 
@@ -378,15 +577,33 @@ type_text() {
   xdotool type --delay "${E2E_KEY_DELAY:-30}" -- "$1"
 }
 
-_clipboard_is() { [ "$(timeout 3 xclip -o -selection clipboard 2>/dev/null)" == "$1" ]; }
+# The session's clipboard: X's, or weston's under Wayland.
+_clipboard_read() {
+  if _wayland; then
+    timeout 3 env -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_NAME" wl-paste -n -t text/plain 2>/dev/null
+  else
+    timeout 3 xclip -o -selection clipboard 2>/dev/null
+  fi
+}
+_clipboard_is() { [ "$(_clipboard_read)" == "$1" ]; }
+_clipboard_changed_from() { [ "$(_clipboard_read)" != "$1" ]; }
+
+# Offers TEXT in the clipboard until CLIPBOARD_PID is stopped.
+_clipboard_offer() {
+  if _wayland; then
+    printf '%s' "$1" | _wayland_client wl-copy --foreground >/dev/null 2>&1 &
+  else
+    printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  fi
+  CLIPBOARD_PID=$!
+}
 
 # Read back with a stop after it, so that no final line break is dropped.
 _clipboard_holds() { [ "$(timeout 3 xclip -o -selection clipboard 2>/dev/null; echo .)" == "$1." ]; }
 
 set_clipboard() {
   _stop "$CLIPBOARD_PID"
-  printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-  CLIPBOARD_PID=$!
+  _clipboard_offer "$1"
   poll 10 _clipboard_holds "$1" || die "could not put the text on the clipboard"
 }
 
@@ -416,13 +633,14 @@ read_memo() {
   # A marker in the clipboard first, so a copy that never happened cannot pass for an old one.
   local marker="e2e clipboard marker $$ $RANDOM"
   _stop "$CLIPBOARD_PID"
-  printf '%s' "$marker" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-  CLIPBOARD_PID=$!
+  _clipboard_offer "$marker"
   poll 10 _clipboard_is "$marker" || die "could not place a marker in the clipboard"
   click "$1" "$2"
   key ctrl+a ctrl+c
   sync_program
-  timeout 3 xclip -o -selection clipboard >"$E2E_TMP/clipboard" 2>/dev/null || die "could not read the clipboard"
+  # weston tells of the program's copy a moment after the program has made it.
+  ! _wayland || poll 5 _clipboard_changed_from "$marker"
+  _clipboard_read >"$E2E_TMP/clipboard" || die "could not read the clipboard"
   _stop "$CLIPBOARD_PID"
   CLIPBOARD_PID=
   if [ "$(cat "$E2E_TMP/clipboard")" == "$marker" ]; then
@@ -433,12 +651,21 @@ read_memo() {
 }
 
 screenshot() {
+  ! _wayland || _wayland_pointer_aside
   sync_program
   SHOT=$E2E_TMP/$1.png
   local whole=$SHOT
-  [ "$CLIENT_DX$CLIENT_DY" == 00 ] || whole=$E2E_TMP/$1.window.png
-  xwd -id "$WID" -silent | /usr/bin/convert xwd:- "$whole" || die "screenshot of window $WID failed"
-  if [ "$whole" != "$SHOT" ]; then
+  if [ "$CLIENT_DX$CLIENT_DY" != 00 ] || _wayland; then whole=$E2E_TMP/$1.window.png; fi
+  if _wayland; then
+    # The window with Qt's frame for the artifact, its client area for the pixels.
+    if ! /usr/bin/convert "$WL_SCREEN" -crop "${WL_FRAME_W}x$WL_FRAME_H+$WL_FRAME_X+$WL_FRAME_Y" +repage "$whole" ||
+      ! /usr/bin/convert "$WL_SCREEN" -crop "${WIN_W}x$WIN_H+$WIN_X+$WIN_Y" +repage "$SHOT"; then
+      die "could not cut the window out of weston's screen"
+    fi
+  else
+    xwd -id "$WID" -silent | /usr/bin/convert xwd:- "$whole" || die "screenshot of window $WID failed"
+  fi
+  if [ "$whole" != "$SHOT" ] && ! _wayland; then
     local area="${WINE_CLIENT_W}x${WINE_CLIENT_H}+$CLIENT_DX+$CLIENT_DY"
     /usr/bin/convert "$whole" -crop "$area" +repage "$SHOT" ||
       die "could not cut the client area out of $whole"
@@ -447,9 +674,11 @@ screenshot() {
   SHOT_WIDTH=$(/usr/bin/convert "$SHOT" -format '%w' info:)
   /usr/bin/convert "$SHOT" -depth 8 "rgb:$SHOT.rgb" || die "could not convert $SHOT"
   # Published by a rename, so that nobody sees half a file; the checks read the private copy.
-  cp "$whole" "$E2E_ARTIFACTS/.$1.png.$$" && mv -f "$E2E_ARTIFACTS/.$1.png.$$" "$E2E_ARTIFACTS/$1.png" ||
-    die "could not write $E2E_ARTIFACTS/$1.png"
-  _e2e_log "screenshot: $E2E_ARTIFACTS/$1.png"
+  local name=$1
+  ! _wayland || name=wayland-$1
+  cp "$whole" "$E2E_ARTIFACTS/.$name.png.$$" && mv -f "$E2E_ARTIFACTS/.$name.png.$$" "$E2E_ARTIFACTS/$name.png" ||
+    die "could not write $E2E_ARTIFACTS/$name.png"
+  _e2e_log "screenshot: $E2E_ARTIFACTS/$name.png"
 }
 
 pixel() {
@@ -476,6 +705,10 @@ _x_window_size() {
 }
 
 window_geometry() {
+  if _wayland; then
+    _locate_wayland_window || die "the window is no longer on weston's screen"
+    return
+  fi
   _x_window_size
   WIN_X=$((XWIN_X + CLIENT_DX)) WIN_Y=$((XWIN_Y + CLIENT_DY)) WIN_W=$XWIN_W WIN_H=$XWIN_H
   # Wine's frame is inside the X window: the client area's size is what Wine tells.
@@ -504,6 +737,10 @@ frame_extents() {
 check_window_geometry() {
   local width=$1 height=$2 slack=${3:-1}
   window_geometry
+  if _wayland; then
+    check "client size" "${width}x${height}" "${WIN_W}x${WIN_H}"
+    return
+  fi
   frame_extents
   screen_size
   check "client size" "${width}x${height}" "${WIN_W}x${WIN_H}"
@@ -529,10 +766,12 @@ screen_size() {
 }
 
 close_window() {
+  ! _wayland || { _wayland_close_box; return; }
   "$E2E_XCLIENT" close "$WID" || die "could not send the close request to window $WID"
 }
 
 close_box() {
+  ! _wayland || { _wayland_close_box; return; }
   if [ "$CLIENT_DX$CLIENT_DY" == 00 ]; then
     close_window
     return
@@ -547,6 +786,7 @@ wait_exit() {
   # shellcheck disable=SC2034  # read by the scripts that source this
   EXIT_CODE=$?
   PROGRAM_PID=
+  ! _wayland || check "the program printed nothing" "" "$(cat "$E2E_TMP/program.log")"
 }
 
 e2e_end() {

@@ -50,6 +50,9 @@ void SetWindowIcon() {
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
+// Reachable to the end, so that no leak check counts it.
+TApplication::TNative* keptUntilExit = nullptr;
+
 }  // namespace
 
 TApplication::TNative::TNative(int& argc, char** argv) : FQt(std::make_unique<QtApplication>(argc, argv)) {}
@@ -77,6 +80,14 @@ TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const s
 
 void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
   SetSystemColorSource(nullptr);
+  // Qt's Wayland connection (6.4 and 6.8 alike) can deadlock while it is torn down: its reading
+  // thread waits for a read the main thread will never make, and the program, its window closed,
+  // never ends. There the application object is kept until the process ends, as the system
+  // then closes the connection anyway.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    keptUntilExit = native;
+    return;
+  }
   delete native;
 }
 
