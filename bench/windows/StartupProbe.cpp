@@ -115,7 +115,8 @@ std::optional<TLook> Look(Display* display, Window window) {
 bool Viewable(Display* display, Window window) {
   XWindowAttributes attributes{};
   xErrorSeen = false;
-  return XGetWindowAttributes(display, window, &attributes) && !xErrorSeen && attributes.map_state == IsViewable;
+  return XGetWindowAttributes(display, window, &attributes) && !xErrorSeen &&
+         attributes.map_state == IsViewable;
 }
 
 long PixelsDiffering(const TLook& a, const TLook& b) {

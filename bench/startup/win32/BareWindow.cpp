@@ -19,10 +19,10 @@ HWND window = nullptr;
 
 void SetFontOf(HWND child) { SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
 
-HWND AddChild(const wchar_t* type, const wchar_t* text, DWORD style, DWORD exStyle, int left, int top, int width,
-              int height) {
-  const HWND child = CreateWindowExW(exStyle, type, text, WS_CHILD | WS_VISIBLE | style, left, top, width, height,
-                                     window, nullptr, GetModuleHandleW(nullptr), nullptr);
+HWND AddChild(const wchar_t* type, const wchar_t* text, DWORD style, DWORD exStyle, int left, int top,
+              int width, int height) {
+  const HWND child = CreateWindowExW(exStyle, type, text, WS_CHILD | WS_VISIBLE | style, left, top, width,
+                                     height, window, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetFontOf(child);
   return child;
 }
@@ -80,7 +80,8 @@ void MakeWindow(const wchar_t* caption, int clientWidth, int clientHeight) {
   RECT area{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-  window = CreateWindowExW(exStyle, L"BareWindow", caption, style, area.left + (area.right - area.left - width) / 2,
+  window = CreateWindowExW(exStyle, L"BareWindow", caption, style,
+                           area.left + (area.right - area.left - width) / 2,
                            area.top + (area.bottom - area.top - height) / 2, width, height, nullptr, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
 }

@@ -128,16 +128,17 @@ double MicrosecondsPerBareAppend(std::int64_t lines) {
   RECT outer{0, 0, 365, 209};
   AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
   const HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, MAKEINTATOM(type), L"Bench", style, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
-                                      nullptr, GetModuleHandleW(nullptr), nullptr);
-  const HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN |
-                                        ES_AUTOVSCROLL,
-                                    120, 8, 233, 193, window, nullptr, GetModuleHandleW(nullptr), nullptr);
-  const HWND button = CreateWindowExW(0, L"BUTTON", L"Generate GUID", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 8, 8,
-                                      97, 25, window, nullptr, GetModuleHandleW(nullptr), nullptr);
-  const HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+                                      CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND edit =
+      CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 120,
+                      8, 233, 193, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND button = CreateWindowExW(0, L"BUTTON", L"Generate GUID", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 8,
+                                      8, 97, 25, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HFONT font =
+      CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
   SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
@@ -177,9 +178,9 @@ int main(int argc, char** argv) {
       bareBase = bare;
       unpaintedBase = unpainted;
     }
-    std::printf("%10lld %14.1f %8.2f %14.1f %8.2f %10.2f %14.1f %10.2f %14.1f %8.2f\n", static_cast<long long>(lines),
-                each, each / base, bare, bare / bareBase, each / bare, edit, each / edit, unpainted,
-                unpainted / unpaintedBase);
+    std::printf("%10lld %14.1f %8.2f %14.1f %8.2f %10.2f %14.1f %10.2f %14.1f %8.2f\n",
+                static_cast<long long>(lines), each, each / base, bare, bare / bareBase, each / bare, edit,
+                each / edit, unpainted, unpainted / unpaintedBase);
     std::fflush(stdout);
   }
   return 0;

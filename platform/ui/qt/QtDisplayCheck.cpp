@@ -55,7 +55,7 @@ std::vector<TPlatformKind> PlatformKinds(const std::string& platforms) {
     start = end + 1;
     if (entry.empty()) continue;
     const std::string name = ToLower(entry.substr(0, entry.find(':')));
-    const TPlatformKind kind = name == "xcb"                  ? TPlatformKind::X
+    const TPlatformKind kind = name == "xcb"                 ? TPlatformKind::X
                                : name.starts_with("wayland") ? TPlatformKind::Wayland
                                                              : TPlatformKind::Other;
     if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);

@@ -22,7 +22,8 @@ class TCaptionForm : public ui::TForm {
 };
 
 const ui::TFormLayout<TCaptionForm> TCaptionForm::Layout{
-    .Controls = {ui::Button(&TCaptionForm::btnGo, "btnGo", {8, 8, 97, 25}, "&Go", 0, &TCaptionForm::btnGoClick),
+    .Controls = {ui::Button(&TCaptionForm::btnGo, "btnGo", {8, 8, 97, 25}, "&Go", 0,
+                            &TCaptionForm::btnGoClick),
                  ui::Memo(&TCaptionForm::Memo1, "Memo1", {120, 8, 233, 193}, 1)},
     .Properties = {.Caption = "Go", .ClientWidth = 365, .ClientHeight = 209},
 };
@@ -41,7 +42,8 @@ COLORREF Between(COLORREF from, COLORREF to, double t) {
 }
 
 std::string Text(COLORREF c) {
-  return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
+  return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
+         std::to_string(GetBValue(c));
 }
 
 using Caption = ui::testing::TShownFormTest<TCaptionForm>;
@@ -64,7 +66,8 @@ TEST_F(Caption, IsTheActiveWindowsWhileTheFocusIsInTheWindow) {
   ReleaseDC(window, dc);
   // A gradient caption blends from the caption's colour at its left to the gradient's at its right.
   const double t = static_cast<double>(x) / (outer.right - outer.left);
-  const COLORREF active = Between(GetSysColor(COLOR_ACTIVECAPTION), GetSysColor(COLOR_GRADIENTACTIVECAPTION), t);
+  const COLORREF active =
+      Between(GetSysColor(COLOR_ACTIVECAPTION), GetSysColor(COLOR_GRADIENTACTIVECAPTION), t);
   const COLORREF inactive =
       Between(GetSysColor(COLOR_INACTIVECAPTION), GetSysColor(COLOR_GRADIENTINACTIVECAPTION), t);
   ASSERT_GT(Distance(active, inactive), 60) << "the desktop's captions must differ to be told apart";
