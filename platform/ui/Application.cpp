@@ -79,15 +79,17 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
   }
 }
 
-void TApplication::DispatchDeferred(const std::function<void()>& handler) noexcept {
+bool TApplication::DispatchDeferred(const std::function<void()>& handler) noexcept {
   try {
     handler();
+    return true;
   } catch (...) {
     try {
       Enqueue(ErrorBoxText(CurrentExceptionMessage()));
     } catch (...) {
       // No memory even to report it: the paint is lost, the program goes on.
     }
+    return false;
   }
 }
 

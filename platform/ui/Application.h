@@ -55,8 +55,8 @@ class TApplication {
   // program goes on; it never crosses the native event loop.
   void Dispatch(const std::function<void()>& handler) noexcept;
   // As Dispatch, but the error box waits until the current event is done: for paints, which
-  // must not open a window while they run.
-  void DispatchDeferred(const std::function<void()>& handler) noexcept;
+  // must not open a window while they run. Returns whether the handler ran to its end.
+  bool DispatchDeferred(const std::function<void()>& handler) noexcept;
 
   // Shows the exception being handled in the error box; call it from a catch block.
   void HandleException() noexcept;
