@@ -85,7 +85,10 @@ bool TApplication::DispatchDeferred(const std::function<void()>& handler) noexce
     return true;
   } catch (...) {
     try {
-      Enqueue(ErrorBoxText(CurrentExceptionMessage()));
+      // Closing a box uncovers what it covered: a paint there that fails as the box said repeats
+      // it, whether the box was the paint's own or a handler's that failed on the same data.
+      std::string text = ErrorBoxText(CurrentExceptionMessage());
+      if (text != FAnswered) Enqueue(text);
     } catch (...) {
       // No memory even to report it: the paint is lost, the program goes on.
     }
@@ -139,6 +142,7 @@ void TApplication::ShowErrorBox(const std::string& text) {
   }
   FOpenBox = text;
   ShowNativeErrorBox(text);
+  FAnswered = std::move(FOpenBox);
   FOpenBox.reset();
   if (!FPendingErrors.empty()) PostToLoop([this] { ShowPendingErrors(); });
 }

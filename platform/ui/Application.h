@@ -61,6 +61,10 @@ class TApplication {
   // Shows the exception being handled in the error box; call it from a catch block.
   void HandleException() noexcept;
 
+  // A paint box was asked to repaint, or its window changed: a failure of its next paint is shown
+  // even when it repeats the box last answered.
+  void RepaintAsked() noexcept { FAnswered.reset(); }
+
   // The realisation's application object; only the window library itself uses it.
   class TNative;
   TNative& Native() const { return *FNative; }
@@ -95,6 +99,7 @@ class TApplication {
   std::vector<TOwnedForm> FForms;
   std::deque<std::string> FPendingErrors;
   std::optional<std::string> FOpenBox;  // the text of the box on screen
+  std::optional<std::string> FAnswered;  // the text of the box last answered, until a repaint is asked
   bool FUnitsFinalized = false;
 };
 

@@ -7,7 +7,13 @@ namespace ui {
 
 void TPaintBox::Invalidate() {
   FShowsFailedPaint = false;
+  TApplication::Instance().RepaintAsked();
   NativeInvalidate();
+}
+
+void TPaintBox::WindowChanged() noexcept {
+  FShowsFailedPaint = false;
+  TApplication::Instance().RepaintAsked();
 }
 
 void TPaintBox::Paint() noexcept {

@@ -16,7 +16,8 @@ namespace ui {
 // A paint that fails shows its error once. Until the program asks for a repaint or the window
 // changes (shown, resized, another density), the box goes on showing what that paint drew
 // before it failed, without running OnPaint again: uncovered, as when the error box closes, it
-// would otherwise fail again and bring the box back after every OK.
+// would otherwise fail again and bring the box back after every OK. For the same reason a paint
+// of an uncovered box that fails with the text of the box just answered shows nothing.
 class TPaintBox : public TControl {
  public:
   TPaintBox(TForm& parent, std::string name, const TBounds& bounds);
@@ -31,7 +32,7 @@ class TPaintBox : public TControl {
   // Fills the canvas and runs OnPaint; the native control calls this for each paint.
   void Paint() noexcept;
   // The native control calls this when its window is shown or the box changes size or density.
-  void WindowChanged() noexcept { FShowsFailedPaint = false; }
+  void WindowChanged() noexcept;
   // Paints so far, so that tests can tell requests from paints.
   std::int64_t PaintCount() const { return FPaintCount; }
 

@@ -120,6 +120,22 @@ TEST_F(PaintBoxes, APaintThatFailsShowsItsErrorAfterThePaintAndTheWindowGoesOn) 
   EXPECT_TRUE(after.empty());
 }
 
+TEST_F(PaintBoxes, AnUncoveredPaintThatFailsAsTheBoxJustAnsweredDidShowsNothingMore) {
+  // A press and the paint fail on the same data; closing the press's box uncovers the paint box.
+  const auto fail = [](runtime::TObject*) { throw runtime::EIntfCastError(); };
+  form->btnAny->OnClick = fail;
+  form->PaintBox1->OnPaint = fail;
+  auto boxes = ui::testing::ErrorBoxesDuring([&] {
+    ui::testing::ClickWithMouse(*form->btnAny);
+    ui::testing::ProcessEvents();
+    ui::testing::InvalidateWindow(*form);
+  });
+  EXPECT_EQ(boxes.size(), 1u);
+  // Asked for by the program, the paint shows its own failure.
+  boxes = ui::testing::ErrorBoxesDuring([&] { form->PaintBox1->Invalidate(); });
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
 // A paint that keeps failing, as a list entry that cannot draw makes it: its error box shows once,
 // and only the program's asking or a change of the window brings it back.
 struct TRepaintCase {
