@@ -86,15 +86,20 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
   }
 }
 
-void TApplication::DispatchDeferred(const std::function<void()>& handler) noexcept {
+bool TApplication::DispatchDeferred(const std::function<void()>& handler) noexcept {
   try {
     handler();
+    return true;
   } catch (...) {
     try {
-      Enqueue(ErrorBoxText(CurrentExceptionMessage()));
+      // Closing a box uncovers what it covered: a paint there that fails as the box said repeats
+      // it, whether the box was the paint's own or a handler's that failed on the same data.
+      std::string text = ErrorBoxText(CurrentExceptionMessage());
+      if (text != FAnswered) Enqueue(text);
     } catch (...) {
       // No memory even to report it: the paint is lost, the program goes on.
     }
+    return false;
   }
 }
 
@@ -143,6 +148,7 @@ void TApplication::ShowErrorBox(const std::string& text) {
   }
   FOpenBox = text;
   ShowNativeErrorBox(text);
+  FAnswered = std::move(FOpenBox);
   FOpenBox.reset();
   if (!FPendingErrors.empty()) PostToLoop([this] { ShowPendingErrors(); });
 }

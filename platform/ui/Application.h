@@ -55,11 +55,15 @@ class TApplication {
   // program goes on; it never crosses the native event loop.
   void Dispatch(const std::function<void()>& handler) noexcept;
   // As Dispatch, but the error box waits until the current event is done: for paints, which
-  // must not open a window while they run.
-  void DispatchDeferred(const std::function<void()>& handler) noexcept;
+  // must not open a window while they run. Returns whether the handler ran to its end.
+  bool DispatchDeferred(const std::function<void()>& handler) noexcept;
 
   // Shows the exception being handled in the error box; call it from a catch block.
   void HandleException() noexcept;
+
+  // A paint box was asked to repaint, or its window changed: a failure of its next paint is shown
+  // even when it repeats the box last answered.
+  void RepaintAsked() noexcept { FAnswered.reset(); }
 
   // The realisation's application object; only the window library itself uses it.
   class TNative;
@@ -95,6 +99,7 @@ class TApplication {
   std::vector<TOwnedForm> FForms;
   std::deque<std::string> FPendingErrors;
   std::optional<std::string> FOpenBox;  // the text of the box on screen
+  std::optional<std::string> FAnswered;  // the text of the box last answered, until a repaint is asked
   bool FUnitsFinalized = false;
 };
 

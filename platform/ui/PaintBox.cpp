@@ -5,17 +5,31 @@
 
 namespace ui {
 
-void TPaintBox::Paint() {
+void TPaintBox::Invalidate() {
+  FShowsFailedPaint = false;
+  TApplication::Instance().RepaintAsked();
+  NativeInvalidate();
+}
+
+void TPaintBox::WindowChanged() noexcept {
+  FShowsFailedPaint = false;
+  TApplication::Instance().RepaintAsked();
+}
+
+void TPaintBox::Paint() noexcept {
   ++FPaintCount;
-  const TBounds bounds = BoundsRect();
-  // Resizing clears the image; the fill below paints every pixel anyway.
-  if (FCanvas.Width() != bounds.Width || FCanvas.Height() != bounds.Height)
-    FCanvas.SetSize(bounds.Width, bounds.Height);
-  FCanvas.Brush.Color = Parent().Properties().Color;
-  FCanvas.FillRect(0, 0, FCanvas.Width(), FCanvas.Height());
-  FCanvas.Font = Font;
-  FCanvas.Brush.Color = Color;
-  if (OnPaint) TApplication::Instance().DispatchDeferred([this] { OnPaint(this); });
+  if (FShowsFailedPaint) return;
+  FShowsFailedPaint = !TApplication::Instance().DispatchDeferred([this] {
+    const TBounds bounds = BoundsRect();
+    // Resizing clears the image; the fill below paints every pixel anyway.
+    if (FCanvas.Width() != bounds.Width || FCanvas.Height() != bounds.Height)
+      FCanvas.SetSize(bounds.Width, bounds.Height);
+    FCanvas.Brush.Color = Parent().Properties().Color;
+    FCanvas.FillRect(0, 0, FCanvas.Width(), FCanvas.Height());
+    FCanvas.Font = Font;
+    FCanvas.Brush.Color = Color;
+    if (OnPaint) OnPaint(this);
+  });
 }
 
 }  // namespace ui

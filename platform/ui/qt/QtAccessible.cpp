@@ -17,11 +17,17 @@ bool IsHidden(const QAccessibleInterface* child) {
   return object != nullptr && object->property(kHiddenProperty).toBool();
 }
 
-// A widget of ours in the role it was given. Among its children it lists only those that are not
-// hidden from assistive tools.
+// A widget of ours in the role it was given, read on each query, so that a role given after the
+// object was made still holds. Among its children it lists only those that are not hidden from
+// assistive tools.
 class QtAccessibleWidget final : public QAccessibleWidget {
  public:
-  QtAccessibleWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+  explicit QtAccessibleWidget(QWidget* widget) : QAccessibleWidget(widget) {}
+
+  QAccessible::Role role() const override {
+    const QVariant role = object()->property(kRoleProperty);
+    return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessibleWidget::role();
+  }
 
   int childCount() const override { return static_cast<int>(Shown().size()); }
 
@@ -46,10 +52,8 @@ class QtAccessibleWidget final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
-  if (object == nullptr || !object->isWidgetType()) return nullptr;
-  const QVariant role = object->property(kRoleProperty);
-  if (!role.isValid()) return nullptr;
-  return new QtAccessibleWidget(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+  if (object == nullptr || !object->isWidgetType() || !object->property(kRoleProperty).isValid()) return nullptr;
+  return new QtAccessibleWidget(static_cast<QWidget*>(object));
 }
 
 void InstallFactoryOnce() {
@@ -61,6 +65,11 @@ void InstallFactoryOnce() {
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
   InstallFactoryOnce();
   widget.setProperty(kRoleProperty, static_cast<int>(role));
+  // Qt may already have made and kept a plain object for the widget (Qt 6.8 does when the title
+  // is set): that one is dropped, and the next query makes ours.
+  QAccessibleInterface* current = QAccessible::queryAccessibleInterface(&widget);
+  if (current != nullptr && dynamic_cast<QtAccessibleWidget*>(current) == nullptr)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
 }
 
 void HideFromAssistiveTools(QWidget& widget) { widget.setProperty(kHiddenProperty, true); }

@@ -1,3 +1,4 @@
+#include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,6 +21,21 @@ class QtPaintBox final : public QWidget {
   }
 
  protected:
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Show:  // also when the window comes back from minimised
+      case QEvent::Resize:
+      case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+      case QEvent::DevicePixelRatioChange:
+#endif
+        FOwner->WindowChanged();
+        break;
+      default: break;
+    }
+    return QWidget::event(e);
+  }
+
   void paintEvent(QPaintEvent*) override {
     FOwner->Paint();
     const TCanvas& canvas = FOwner->Canvas();
@@ -43,6 +59,6 @@ TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
       Color(parent.Properties().Color),
       Font(parent.Properties().Font) {}
 
-void TPaintBox::Invalidate() { WidgetOf(*this).update(); }
+void TPaintBox::NativeInvalidate() { WidgetOf(*this).update(); }
 
 }  // namespace ui

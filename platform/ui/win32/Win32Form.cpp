@@ -8,6 +8,7 @@
 #include "runtime/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/PaintBox.h"
 #include "ui/WindowIcon.h"
 #include "winapi/ProgramResources.h"
 
@@ -168,6 +169,11 @@ LRESULT CALLBACK TForm::TNative::FormProc(HWND window, UINT message, WPARAM wPar
   return Guarded([&] { return self->Handle(message, wParam, lParam); });
 }
 
+void TForm::TNative::TellPaintBoxesShown() {
+  for (const auto& control : FOwner.Controls())
+    if (auto* box = dynamic_cast<TPaintBox*>(control.get())) box->WindowChanged();
+}
+
 LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: {
@@ -212,6 +218,15 @@ LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (const HWND target = FocusTarget(); target != nullptr) SetFocus(target);
       return 0;
+    case WM_SHOWWINDOW:
+      if (wParam != FALSE) TellPaintBoxesShown();
+      return DefWindowProcW(FWindow, message, wParam, lParam);
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED)
+        FMinimized = true;
+      else if (std::exchange(FMinimized, false))
+        TellPaintBoxesShown();
+      return DefWindowProcW(FWindow, message, wParam, lParam);
     case WM_DPICHANGED:
       // Moved to a monitor of another density, or the density changed: the layout follows.
       FDpi = HIWORD(wParam);

@@ -81,6 +81,8 @@ class TForm::TNative {
  private:
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // Shown, or back from minimised: the paint boxes paint in full again.
+  void TellPaintBoxesShown();
   void SetFont(HFONT font);
   void SetIcons();
 
@@ -94,6 +96,7 @@ class TForm::TNative {
   HWND FFirstStop = nullptr;
   HWND FLastFocus = nullptr;
   int FNextId = 100;
+  bool FMinimized = false;
 };
 
 // A control's window, destroyed with it, and the control's place in the layout's pixels.

@@ -17,7 +17,7 @@ constexpr wchar_t kPaintBoxClass[] = L"CountedPaintBox";
 void PaintInto(HWND window, HDC dc) {
   auto* box = dynamic_cast<TPaintBox*>(ControlOfWindow(window));
   if (box == nullptr) return;
-  TApplication::Instance().DispatchDeferred([box] { box->Paint(); });
+  box->Paint();
   const TCanvas::TNative& canvas = box->Canvas().Native();
   RECT client{};
   GetClientRect(window, &client);
@@ -42,6 +42,9 @@ LRESULT CALLBACK PaintBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return 0;
     }
     case WM_PRINTCLIENT: PaintInto(window, reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_SIZE:  // at another density
+      if (auto* box = dynamic_cast<TPaintBox*>(ControlOfWindow(window))) box->WindowChanged();
+      return 0;
     case WM_GETOBJECT:
       if (const LRESULT answer = Guarded([&] { return AnswerAccessibleObject(window, wParam, lParam); }))
         return answer;
@@ -71,6 +74,6 @@ TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
       Color(parent.Properties().Color),
       Font(parent.Properties().Font) {}
 
-void TPaintBox::Invalidate() { InvalidateRect(WindowOf(*this), nullptr, TRUE); }
+void TPaintBox::NativeInvalidate() { InvalidateRect(WindowOf(*this), nullptr, TRUE); }
 
 }  // namespace ui

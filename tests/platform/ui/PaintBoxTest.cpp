@@ -122,4 +122,98 @@ TEST_F(PaintBoxes, APaintThatFailsShowsItsErrorAfterThePaintAndTheWindowGoesOn) 
   EXPECT_TRUE(after.empty());
 }
 
+TEST_F(PaintBoxes, AnUncoveredPaintThatFailsAsTheBoxJustAnsweredDidShowsNothingMore) {
+  // A press and the paint fail on the same data; closing the press's box uncovers the paint box.
+  const auto fail = [](runtime::TObject*) { throw runtime::EIntfCastError(); };
+  form->btnAny->OnClick = fail;
+  form->PaintBox1->OnPaint = fail;
+  auto boxes = ui::testing::ErrorBoxesDuring([&] {
+    ui::testing::ClickWithMouse(*form->btnAny);
+    ui::testing::ProcessEvents();
+    ui::testing::InvalidateWindow(*form);
+  });
+  EXPECT_EQ(boxes.size(), 1u);
+  // Asked for by the program, the paint shows its own failure.
+  boxes = ui::testing::ErrorBoxesDuring([&] { form->PaintBox1->Invalidate(); });
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
+// A paint that keeps failing, as a list entry that cannot draw makes it: its error box shows once,
+// and only the program's asking or a change of the window brings it back.
+struct TRepaintCase {
+  const char* Name;
+  void (*Repaint)(TPaintForm& form);
+  int Boxes;  // and runs of the paint handler
+};
+void PrintTo(const TRepaintCase& c, std::ostream* os) { *os << c.Name; }
+
+const TRepaintCase kRepaints[] = {
+    {"Uncovered",
+     [](TPaintForm& form) {
+       for (int i = 0; i < 3; ++i) {
+         ui::testing::InvalidateWindow(form);
+         ui::testing::ProcessEvents();
+       }
+     },
+     0},
+    {"AskedByTheProgram", [](TPaintForm& form) { form.PaintBox1->Invalidate(); }, 1},
+    {"ShownAgain",
+     [](TPaintForm& form) {
+       form.Close();
+       ui::testing::ProcessEvents();
+       form.Show();
+     },
+     1},
+};
+
+class FailingPaint : public ui::testing::TShownFormTest<TPaintForm>,
+                     public ::testing::WithParamInterface<TRepaintCase> {
+ protected:
+  // Not the main window, which closing would end.
+  void SetUp() override {
+    TShownFormTest::SetUp();
+    ui::TApplication::Instance().CreateForm(failing);
+    failing->PaintBox1->OnPaint = [this](runtime::TObject*) {
+      ++runs;
+      ui::TCanvas& c = failing->PaintBox1->Canvas();
+      c.Pen.Color = ui::clRed;
+      c.MoveTo(0, 5);
+      c.LineTo(20, 5);
+      throw runtime::EIntfCastError();
+    };
+    failing->Show();
+  }
+
+  TPaintForm* failing = nullptr;
+  int runs = 0;
+};
+
+TEST_P(FailingPaint, ShowsItsErrorOnceAndAgainOnlyWhenTheProgramAsksOrTheWindowChanges) {
+  ui::testing::TPixels left;
+  auto boxes = ui::testing::ErrorBoxesDuring([&] {
+    ui::testing::ProcessEvents();
+    left = ui::testing::Grab(*failing->PaintBox1);
+  });
+  ASSERT_EQ(boxes.size(), 1u) << "closing the box brought it back";
+  EXPECT_EQ(boxes[0].Text, "Interface not supported.");
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(left.At(10, 5), ui::clRed) << "what the paint drew before it failed is not shown";
+
+  runs = 0;
+  boxes = ui::testing::ErrorBoxesDuring([&] {
+    GetParam().Repaint(*failing);
+    ui::testing::ProcessEvents();
+  });
+  EXPECT_EQ(boxes.size(), static_cast<std::size_t>(GetParam().Boxes));
+  EXPECT_EQ(runs, GetParam().Boxes);
+  boxes = ui::testing::ErrorBoxesDuring([&] {
+    const ui::testing::TPixels now = ui::testing::Grab(*failing->PaintBox1);
+    EXPECT_EQ(now.Rgb, left.Rgb) << "the box shows another picture than the failed paint's";
+  });
+  EXPECT_TRUE(boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PaintBoxes, FailingPaint, ::testing::ValuesIn(kRepaints),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/Application.h"
+#include "ui/qt/QtAccessible.h"
 #include "ui/qt/QtNative.h"
 #include "ui/testing/UiTesting.h"
 
@@ -147,6 +148,60 @@ TEST_F(AssistiveTools, AToolFindsTheControlAtAPointButNeverTheBevel) {
   ASSERT_NE(inside, nullptr);
   EXPECT_EQ(inside->role(), QAccessible::Graphic);
   EXPECT_EQ(window.childAt(origin.x() + 101, origin.y() + 9), nullptr);
+}
+
+// Qt makes a widget's accessible object on the first query, and also when its name or (Qt 6.8) a
+// window's title is set, then keeps it: the roles given hold whichever comes first.
+struct TCreationOrder {
+  const char* Name;
+  bool NamesFirst;  // the title and the control's name set before the roles are given, not after
+  bool QueriedFirst;  // every object asked for before the roles are given
+};
+void PrintTo(const TCreationOrder& order, std::ostream* out) { *out << order.Name; }
+
+class RolesWhateverTheCreationOrder : public ::testing::TestWithParam<TCreationOrder> {};
+
+TEST_P(RolesWhateverTheCreationOrder, HoldForTheWindowAndItsControlsAndTheHiddenOneStaysHidden) {
+  QWidget window;
+  QWidget drawing(&window);
+  QWidget frame(&window);
+  const auto name = [&] {
+    window.setWindowTitle(QStringLiteral("Spoken"));
+    drawing.setAccessibleName(QStringLiteral("Drawing"));
+  };
+  if (GetParam().NamesFirst) name();
+  if (GetParam().QueriedFirst) {
+    QAccessibleInterface* early = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(early, nullptr);
+    ASSERT_EQ(early->childCount(), 2);
+    for (QWidget* child : {&drawing, &frame}) ASSERT_NE(QAccessible::queryAccessibleInterface(child), nullptr);
+  }
+  ui::SetAccessibleRole(window, QAccessible::Dialog);
+  ui::SetAccessibleRole(drawing, QAccessible::Graphic);
+  ui::HideFromAssistiveTools(frame);
+  if (!GetParam().NamesFirst) name();
+
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(SpokenOf(*spoken), (TSpoken{QAccessible::Dialog, "Spoken", ""}));
+  EXPECT_EQ(ChildrenOf(*spoken), (std::vector<TSpoken>{{QAccessible::Graphic, "Drawing", ""}}));
+}
+
+const TCreationOrder kCreationOrders[] = {
+    {"RolesFirst", false, false},
+    {"NamesFirst", true, false},
+    {"QueriedFirst", false, true},
+    {"NamedAndQueriedFirst", true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Qt, RolesWhateverTheCreationOrder, ::testing::ValuesIn(kCreationOrders),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(AccessibleRole, GivenAgainAfterAQueryIsTheOneToolsSee) {
+  QWidget window;
+  ui::SetAccessibleRole(window, QAccessible::Window);
+  ASSERT_NE(QAccessible::queryAccessibleInterface(&window), nullptr);
+  ui::SetAccessibleRole(window, QAccessible::Dialog);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Dialog);
 }
 
 }  // namespace
