@@ -98,7 +98,7 @@ class TApplication {
   std::unique_ptr<TNative, TNativeDeleter> FNative;
   std::vector<TOwnedForm> FForms;
   std::deque<std::string> FPendingErrors;
-  std::optional<std::string> FOpenBox;  // the text of the box on screen
+  std::optional<std::string> FOpenBox;   // the text of the box on screen
   std::optional<std::string> FAnswered;  // the text of the box last answered, until a repaint is asked
   bool FUnitsFinalized = false;
 };

@@ -29,11 +29,13 @@ class TFailingForm : public ui::TForm {
 // The paint box fills most of the window, so that the error box, centred as the window is,
 // covers part of it.
 const ui::TFormLayout<TFailingForm> TFailingForm::Layout{
-    .Controls = {
-        ui::PaintBox(&TFailingForm::PaintBox1, "PaintBox1", {8, 8, 384, 250}, &TFailingForm::PaintBox1Paint),
-        ui::Button(&TFailingForm::btnRepaint, "btnRepaint", {8, 267, 89, 25}, "&Repaint", 0,
-                   &TFailingForm::btnRepaintClick),
-    },
+    .Controls =
+        {
+            ui::PaintBox(&TFailingForm::PaintBox1, "PaintBox1", {8, 8, 384, 250},
+                         &TFailingForm::PaintBox1Paint),
+            ui::Button(&TFailingForm::btnRepaint, "btnRepaint", {8, 267, 89, 25}, "&Repaint", 0,
+                       &TFailingForm::btnRepaintClick),
+        },
     .Properties = {.Caption = "Failing Paint", .ClientWidth = 400, .ClientHeight = 300},
 };
 

@@ -52,7 +52,8 @@ class QtAccessibleWidget final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
-  if (object == nullptr || !object->isWidgetType() || !object->property(kRoleProperty).isValid()) return nullptr;
+  if (object == nullptr || !object->isWidgetType() || !object->property(kRoleProperty).isValid())
+    return nullptr;
   return new QtAccessibleWidget(static_cast<QWidget*>(object));
 }
 

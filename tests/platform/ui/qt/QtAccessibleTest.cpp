@@ -154,7 +154,7 @@ TEST_F(AssistiveTools, AToolFindsTheControlAtAPointButNeverTheBevel) {
 // window's title is set, then keeps it: the roles given hold whichever comes first.
 struct TCreationOrder {
   const char* Name;
-  bool NamesFirst;  // the title and the control's name set before the roles are given, not after
+  bool NamesFirst;    // the title and the control's name set before the roles are given, not after
   bool QueriedFirst;  // every object asked for before the roles are given
 };
 void PrintTo(const TCreationOrder& order, std::ostream* out) { *out << order.Name; }
@@ -174,7 +174,8 @@ TEST_P(RolesWhateverTheCreationOrder, HoldForTheWindowAndItsControlsAndTheHidden
     QAccessibleInterface* early = QAccessible::queryAccessibleInterface(&window);
     ASSERT_NE(early, nullptr);
     ASSERT_EQ(early->childCount(), 2);
-    for (QWidget* child : {&drawing, &frame}) ASSERT_NE(QAccessible::queryAccessibleInterface(child), nullptr);
+    for (QWidget* child : {&drawing, &frame})
+      ASSERT_NE(QAccessible::queryAccessibleInterface(child), nullptr);
   }
   ui::SetAccessibleRole(window, QAccessible::Dialog);
   ui::SetAccessibleRole(drawing, QAccessible::Graphic);
