@@ -6,6 +6,7 @@
 namespace ui {
 
 void TPaintBox::Invalidate() {
+  ++FRepaintRequests;
   FShowsFailedPaint = false;
   TApplication::Instance().RepaintAsked();
   NativeInvalidate();

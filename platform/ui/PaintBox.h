@@ -35,6 +35,8 @@ class TPaintBox : public TControl {
   void WindowChanged() noexcept;
   // Paints so far, so that tests can tell requests from paints.
   std::int64_t PaintCount() const { return FPaintCount; }
+  // The program's repaint requests so far: a system may paint an uncovered box on its own.
+  std::int64_t RepaintRequestsForTesting() const { return FRepaintRequests; }
 
  private:
   // What the realisation provides: the native control is marked for a paint.
@@ -42,6 +44,7 @@ class TPaintBox : public TControl {
 
   TCanvas FCanvas;
   std::int64_t FPaintCount = 0;
+  std::int64_t FRepaintRequests = 0;
   bool FShowsFailedPaint = false;
 };
 

@@ -114,7 +114,9 @@ TEST_P(NewShapeWithoutMemory, TheErrorPassesThroughTheHandlerWhichFreesTheShapeA
 }
 
 TEST_P(NewShapeWithoutMemory, PressedAsTheUserDoesTheErrorBoxShowsItAndTheWindowGoesOn) {
-  const std::int64_t paints = PaintsAfterEvents();
+  PaintsAfterEvents();
+  // Requests, not paints: closing the box uncovers the paint box, which some systems repaint.
+  const std::int64_t requests = Form1->PaintBox1->RepaintRequestsForTesting();
   bool fromTheList = false;
   const auto boxes = ui::testing::ErrorBoxesDuring([&] {
     TAllocationFailure failure(1);
@@ -138,7 +140,7 @@ TEST_P(NewShapeWithoutMemory, PressedAsTheUserDoesTheErrorBoxShowsItAndTheWindow
   EXPECT_TRUE(boxes[0].ErrorIcon);
   EXPECT_EQ(Form1->Shapes().Count(), 0);
   EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore);
-  EXPECT_EQ(PaintsAfterEvents(), paints) << "a repaint was requested";
+  EXPECT_EQ(Form1->PaintBox1->RepaintRequestsForTesting(), requests) << "a repaint was requested";
 
   Click(GetParam().NextField);
   EXPECT_EQ(ShapesNow(), std::vector<TShapeFacts>{GetParam().Next});
