@@ -19,8 +19,9 @@ namespace replaced_allocation {
 inline void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
   const auto align = static_cast<std::size_t>(alignment);
   auto* block = static_cast<unsigned char*>(TestAllocate(size + align + sizeof(void*)));
-  const auto start = reinterpret_cast<std::uintptr_t>(block + sizeof(void*));
-  auto* aligned = reinterpret_cast<unsigned char*>((start + align - 1) & ~(std::uintptr_t{align} - 1));
+  unsigned char* const first = block + sizeof(void*);
+  const std::size_t past = reinterpret_cast<std::uintptr_t>(first) % align;
+  unsigned char* const aligned = first + (past == 0 ? 0 : align - past);
   reinterpret_cast<void**>(aligned)[-1] = block;
   return aligned;
 }

@@ -58,7 +58,7 @@ std::vector<TPlatformKind> PlatformKinds(const std::string& platforms) {
     const TPlatformKind kind = name == "xcb"                 ? TPlatformKind::X
                                : name.starts_with("wayland") ? TPlatformKind::Wayland
                                                              : TPlatformKind::Other;
-    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
   }
   return kinds;
 }
@@ -123,8 +123,7 @@ TDisplayWorld RealDisplayWorld() { return {&Environment, &XDisplayAnswers, &Wayl
 
 std::optional<std::string> UnopenableDisplay(int argc, char** argv, const TDisplayWorld& world) {
   const std::vector<TPlatformKind> kinds = PlatformKinds(ChosenPlatforms(argc, argv, world));
-  if (kinds.empty() || std::find(kinds.begin(), kinds.end(), TPlatformKind::Other) != kinds.end())
-    return std::nullopt;
+  if (kinds.empty() || std::ranges::find(kinds, TPlatformKind::Other) != kinds.end()) return std::nullopt;
   std::string what, why;
   for (const TPlatformKind kind : kinds) {
     const auto failure =
