@@ -346,17 +346,7 @@ std::string MemoText(TMemo& memo) { return WithTextBreaks(NarrowText(WindowText(
 std::string CopiedText(TMemo& memo) {
   Stroke(EditOf(memo), 'A', {VK_CONTROL, VK_LCONTROL});
   Stroke(EditOf(memo), 'C', {VK_CONTROL, VK_LCONTROL});
-  std::wstring text;
-  if (OpenClipboard(EditOf(memo))) {
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-      if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-        text = chars;
-        GlobalUnlock(data);
-      }
-    }
-    CloseClipboard();
-  }
-  return WithTextBreaks(NarrowText(text));
+  return ClipboardText();
 }
 
 std::int32_t MemoRows(TMemo& memo) {
