@@ -168,9 +168,9 @@ TEST_P(MemoTextEntries, EveryBreakIsALineBreakOfTheListWhicheverWayTheTextCameIn
 INSTANTIATE_TEST_SUITE_P(EveryWayAndForm, MemoTextEntries,
                          ::testing::Combine(::testing::ValuesIn(ui::testing::TextEntries()),
                                             ::testing::ValuesIn(kBreakForms)),
-                         [](const auto& info) {
-                           return std::string(NameOf(std::get<0>(info.param))) + "_" +
-                                  std::get<1>(info.param).Name;
+                         [](const auto& testInfo) {
+                           return std::string(NameOf(std::get<0>(testInfo.param))) + "_" +
+                                  std::get<1>(testInfo.param).Name;
                          });
 
 TEST_F(MemoLines, AnEmptyTextAlwaysMakesAnEmptyLine) {
@@ -317,7 +317,7 @@ TEST_P(MemoChords, WithAltHeldTooTheChordDoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChord, MemoChords, ::testing::ValuesIn(kChords),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(MemoLines, AltGrTypesItsCharacterAndNothingElse) {
   ui::testing::TypeText(*form->Memo1, "abc");
