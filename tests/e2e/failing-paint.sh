@@ -17,10 +17,19 @@ BOX_X=8 BOX_Y=8 LINE_Y=20
 RED=FF0000
 MAX_BOXES=20
 
+# The error box: a window bearing the program's title. The Windows program's task-bar button
+# window bears it too, but has no size to speak of.
 # shellcheck disable=SC2317  # run through poll
 _find_box() {
-  BOX=$(xdotool search --onlyvisible --name "^$BOX_TITLE\$" 2>/dev/null | head -n 1)
-  [ -n "$BOX" ]
+  local window width
+  for window in $(xdotool search --onlyvisible --name "^$BOX_TITLE\$" 2>/dev/null); do
+    width=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    if [ "${width:-0}" -gt 8 ]; then
+      BOX=$window
+      return 0
+    fi
+  done
+  return 1
 }
 
 # shellcheck disable=SC2317
