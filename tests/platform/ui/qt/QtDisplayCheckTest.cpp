@@ -37,7 +37,8 @@ struct TCase {
   const char* Desc;
   std::map<std::string, std::string> Variables;
   std::string Expected;  // "" where Qt starts
-  std::vector<std::string> Arguments = {};
+  // Rows without arguments leave it out, which GCC's missing-initializer warning allows only so.
+  std::vector<std::string> Arguments = {};  // NOLINT(readability-redundant-member-init)
 };
 
 constexpr const char* kRun = "/run/user/1000";
