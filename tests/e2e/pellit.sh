@@ -346,8 +346,9 @@ case_maximise() {
   maximise_window
   sync_program
   _alive "$PROGRAM_PID" || die "the program ended when its window was maximised"
-  check_window_geometry 421 307
+  # Where the window was first put is another test's: only that it stays there is this one's.
   window_geometry
+  check "the client size stays" 421x307 "${WIN_W}x$WIN_H"
   check "the window stays where it was" "$place" "$WIN_X,$WIN_Y"
   check_screen maximised
   check_frame
