@@ -45,6 +45,9 @@
 #   close_window                ask the window to close, as a window manager's close box does
 #   close_box                   click the close box of Wine's own caption where Wine draws the
 #                               frame itself (no window manager); elsewhere close_window
+#   maximise_window             ask the window manager to maximise the window (wmctrl) and return
+#                               once it has dealt with it; under Wayland click the maximise box of
+#                               the title bar Qt draws
 #   wait_exit [SECONDS]         wait for the program to end; sets EXIT_CODE
 #   check DESC EXPECTED ACTUAL  compare and report; a failure is counted and the test goes on
 #   check_file DESC EXPECTED_FILE ACTUAL_FILE   the same for whole files, with a diff
@@ -351,33 +354,47 @@ _sync_wayland() {
   done
 }
 
-# Qt's close box: the dark mark at the right end of the title bar.
-_wayland_close_box() {
+# Prints the middle of a box in the title bar Qt draws, as "X Y" on weston's screen: the dark
+# marks at its right end, counted from the right (0 the close box, 1 the maximise box).
+_wayland_title_box() {
   _weston_screen || die "could not read weston's screen"
-  local at
-  at=$(python3 - "$WL_SCREEN.rgb" "$WL_SCREEN_W" "$WL_FRAME_X" "$WL_FRAME_Y" "$WL_FRAME_W" \
-    "$WL_FRAME_TOP" <<'EOF'
+  python3 - "$WL_SCREEN.rgb" "$WL_SCREEN_W" "$WL_FRAME_X" "$WL_FRAME_Y" "$WL_FRAME_W" \
+    "$WL_FRAME_TOP" "$1" <<'EOF'
 import sys
 data, width = open(sys.argv[1], 'rb').read(), int(sys.argv[2])
-left, top, w, h = map(int, sys.argv[3:7])
+left, top, w, h, which = map(int, sys.argv[3:8])
 # Grey and dark, inside the frame's border and rounded corners: not the background behind them.
 def dark(x, y):
     r, g, b = data[(y * width + x) * 3:(y * width + x) * 3 + 3]
     return r == g == b and r < 0x80
-dark = [(x, y) for x in range(left + w - 40, left + w - 3) for y in range(top + 5, top + h - 3) if dark(x, y)]
-if dark:
-    right = max(x for x, _ in dark)
-    glyph = [(x, y) for x, y in dark if x > right - 14]
+dark = [(x, y) for x in range(left + w - 90, left + w - 3) for y in range(top + 5, top + h - 3) if dark(x, y)]
+# A mark is a run of columns with dark pixels; the marks stand a few columns apart.
+columns, marks = sorted({x for x, _ in dark}, reverse=True), []
+for x in columns:
+    if marks and marks[-1][-1] - x <= 2:
+        marks[-1].append(x)
+    else:
+        marks.append([x])
+if len(marks) > which:
+    glyph = [(x, y) for x, y in dark if x in marks[which]]
     print(sum(x for x, _ in glyph) // len(glyph), sum(y for _, y in glyph) // len(glyph))
 EOF
-  )
+}
+
+# Qt's frame acts on a release over the box it was pressed on: the pointer comes to rest first.
+_wayland_press_title_box() {
+  xdotool mousemove --window "$WESTON_WID" $((${1% *} - 6)) "${1#* }" sleep 0.2
+  _wayland_click "${1% *}" "${1#* }"
+}
+
+_wayland_close_box() {
+  local at
+  at=$(_wayland_title_box 0)
   [ -n "$at" ] || die "found no close box in the window's title bar"
-  # Qt's frame acts on a release over the box it was pressed on: the pointer comes to rest first.
   # Now and then, with many tests at once, weston loses the click: it is given again.
   local try
   for try in 1 2 3; do
-    xdotool mousemove --window "$WESTON_WID" $((${at% *} - 6)) "${at#* }" sleep 0.2
-    _wayland_click "${at% *}" "${at#* }"
+    _wayland_press_title_box "$at"
     poll 3 eval "! _alive $PROGRAM_PID" && return 0
     _e2e_log "the click on the close box at $at had no effect (try $try)"
   done
@@ -778,6 +795,25 @@ close_box() {
   fi
   [ "${WINE_CLOSE_X:-none}" != none ] || die "the window's caption has no close box"
   xdotool mousemove --window "$WID" "$WINE_CLOSE_X" "$WINE_CLOSE_Y" click 1
+}
+
+# shellcheck disable=SC2317  # run by poll
+_wm_state_has() { xprop -id "$WID" _NET_WM_STATE 2>/dev/null | grep -q "$1"; }
+
+maximise_window() {
+  if _wayland; then
+    local at
+    at=$(_wayland_title_box 1)
+    [ -n "$at" ] || die "found no maximise box in the window's title bar"
+    _wayland_press_title_box "$at"
+    return
+  fi
+  [ -n "$WM_PID" ] || die "maximise_window needs a window manager"
+  wmctrl -i -r "$WID" -b add,maximized_vert,maximized_horz || die "could not ask to maximise window $WID"
+  # The window manager answers requests in turn: once it has set the next one's state, it has
+  # dealt with the maximise request too.
+  wmctrl -i -r "$WID" -b add,above || die "could not ask to keep window $WID above"
+  poll 10 _wm_state_has _NET_WM_STATE_ABOVE || die "the window manager set no state of window $WID within 10 s"
 }
 
 wait_exit() {

@@ -10,6 +10,10 @@
 #   pellit.sh PELLIT wm      under a window manager (jwm): size and place, frame and all; a click
 #                            and an accelerator draw, Alt+F4 ends the program with code 0
 #   pellit.sh PELLIT openbox the same under openbox
+#   pellit.sh PELLIT maximise [jwm|openbox]   the fixed-size window cannot be maximised: the window
+#                            manager offers no maximise and a maximise request leaves size, place
+#                            and drawing; without a manager argument, under Wayland (E2E_SESSION),
+#                            a click on the maximise box of Qt's title bar leaves them too
 #
 # The test keeps its own model of the shapes (the generator is re-computed here) and, after each
 # step, compares every pixel of the paint box with it, besides spot checks of each shape's
@@ -17,8 +21,8 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-PELLIT=${1:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox}
-CASE=${2:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox}
+PELLIT=${1:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox|maximise}
+CASE=${2:?usage: pellit.sh PELLIT mouse|keys|quick|wm|openbox|maximise}
 e2e_begin "pellit-$CASE"
 
 BLACK=000000 BLUE=0000FF
@@ -321,11 +325,43 @@ case_wm() {
   check "exit code after Alt+F4" 0 "$EXIT_CODE"
 }
 
+case_maximise() {
+  start_xvfb
+  [ -z "${1:-}" ] || start_wm "$1"
+  start_pellit
+  press_by_mouse NewSquare
+  press_by_key NewMark
+  screenshot "pellit-$CASE-before" >/dev/null
+  local before=$E2E_TMP/before.rgb place
+  cp "$SHOT.rgb" "$before"
+  window_geometry
+  place="$WIN_X,$WIN_Y"
+  if ! _wayland; then
+    local actions
+    actions=$(xprop -id "$WID" _NET_WM_ALLOWED_ACTIONS)
+    check "the window manager tells what the window allows" yes \
+      "$(grep -q _NET_WM_ACTION_CLOSE <<<"$actions" && echo yes)"
+    check "the window manager offers no maximise" "" "$(grep -o '_NET_WM_ACTION_MAXIMIZE_[A-Z]*' <<<"$actions")"
+  fi
+  maximise_window
+  sync_program
+  _alive "$PROGRAM_PID" || die "the program ended when its window was maximised"
+  # Where the window was first put is another test's: only that it stays there is this one's.
+  window_geometry
+  check "the client size stays" 421x307 "${WIN_W}x$WIN_H"
+  check "the window stays where it was" "$place" "$WIN_X,$WIN_Y"
+  check_screen maximised
+  check_frame
+  check "the whole window looks as before" same "$(cmp -s "$before" "$SHOT.rgb" && echo same)"
+  close_and_check_exit box
+}
+
 case "$CASE" in
   mouse | keys) case_presses ;;
   quick) case_quick ;;
   wm) case_wm jwm ;;
   openbox) case_wm openbox ;;
+  maximise) CASE=maximise${3:+-$3} case_maximise "${3:-}" ;;
   *) die "unknown case '$CASE'" ;;
 esac
 e2e_end

@@ -7,6 +7,7 @@
 
 #include "QtAccessible.h"
 #include "QtColor.h"
+#include "QtFixedSize.h"
 #include "QtNative.h"
 #include "QtWindowFrame.h"
 #include "ui/Application.h"
@@ -40,6 +41,10 @@ class QtForm final : public QWidget {
   void showEvent(QShowEvent* e) override {
     QWidget::showEvent(e);
     if (!FStandInChosen && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+    if (!FSizeKept && minimumSize() == maximumSize()) {
+      FSizeKept = true;
+      KeepFixedSize(*this);
+    }
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::Expose && watched == windowHandle() && !FStandInChosen) {
@@ -53,6 +58,7 @@ class QtForm final : public QWidget {
  private:
   TForm* FOwner;
   bool FStandInChosen = false;
+  bool FSizeKept = false;
 };
 
 Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons) {
