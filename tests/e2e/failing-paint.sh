@@ -42,13 +42,19 @@ answer_boxes() {
   while [ "$count" -lt "$MAX_BOXES" ] && poll "$wait" _find_box; do
     wait=3
     count=$((count + 1))
-    if [ -n "$WM_PID" ]; then
-      timeout 10 xdotool windowactivate --sync "$BOX" >/dev/null 2>&1
-    else
-      timeout 10 xdotool windowfocus --sync "$BOX" >/dev/null 2>&1
-    fi
-    key Return
-    poll 10 _box_gone "$BOX" || die "the error box $BOX did not close on Enter"
+    # A box that has just appeared may not take the key yet: it is pressed again while the box stays.
+    local tries=0
+    until _box_gone "$BOX"; do
+      tries=$((tries + 1))
+      [ "$tries" -le 3 ] || die "the error box $BOX did not close on Enter"
+      if [ -n "$WM_PID" ]; then
+        timeout 10 xdotool windowactivate --sync "$BOX" >/dev/null 2>&1
+      else
+        timeout 10 xdotool windowfocus --sync "$BOX" >/dev/null 2>&1
+      fi
+      key Return
+      poll 5 _box_gone "$BOX"
+    done
   done
   echo "$count"
 }
