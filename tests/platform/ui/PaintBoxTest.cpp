@@ -214,6 +214,6 @@ TEST_P(FailingPaint, ShowsItsErrorOnceAndAgainOnlyWhenTheProgramAsksOrTheWindowC
 }
 
 INSTANTIATE_TEST_SUITE_P(PaintBoxes, FailingPaint, ::testing::ValuesIn(kRepaints),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace

@@ -195,7 +195,7 @@ const TCreationOrder kCreationOrders[] = {
     {"NamedAndQueriedFirst", true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Qt, RolesWhateverTheCreationOrder, ::testing::ValuesIn(kCreationOrders),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(AccessibleRole, GivenAgainAfterAQueryIsTheOneToolsSee) {
   QWidget window;
