@@ -25,7 +25,10 @@ constexpr int kStandInStretch = 88;
 QString InstalledFace(const QString& face) {
   const QStringList installed = QFontDatabase::families();
   for (const QString& candidate : QStringList{face} + QFont::substitutes(face)) {
-    if (installed.contains(candidate, Qt::CaseInsensitive)) return candidate;
+    // The name as the database has it: the substitutes are kept in lower case.
+    for (const QString& name : installed) {
+      if (name.compare(candidate, Qt::CaseInsensitive) == 0) return name;
+    }
   }
   return {};
 }
