@@ -5,7 +5,6 @@
 #include <QShowEvent>
 #include <QWindow>
 #include <optional>
-#include <utility>
 
 #include "QtAccessible.h"
 #include "QtColor.h"
@@ -73,7 +72,10 @@ class QtForm final : public QWidget {
     if (e->type() == QEvent::Expose && watched == windowHandle() && !FExposed) {
       FExposed = true;
       watched->removeEventFilter(this);
-      if (FLayoutFont) setFont(WithStandInWidths(*std::exchange(FLayoutFont, std::nullopt)));
+      if (FLayoutFont) {
+        setFont(WithStandInWidths(*FLayoutFont));
+        FLayoutFont.reset();
+      }
     }
     return QWidget::eventFilter(watched, e);
   }
