@@ -1,5 +1,7 @@
+#include <QBuffer>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "QtAccessible.h"
 #include "QtColor.h"
@@ -44,8 +47,14 @@ void SetWindowIcon() {
   QIcon icon;
   for (const TIconImage& image : WindowIconImages()) {
     if (IconImageWidth(image) > kLargestWindowIcon) continue;
-    QPixmap pixmap;
-    if (pixmap.loadFromData(image.Png, static_cast<uint>(image.Size), "PNG")) icon.addPixmap(pixmap);
+    QBuffer png;
+    png.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(image.Png),
+                                        static_cast<qsizetype>(image.Size)));
+    // Qt's own PNG reader alone: a reader left to detect the format loads every image plug-in.
+    QImageReader reader(&png, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (QImage decoded = reader.read(); !decoded.isNull())
+      icon.addPixmap(QPixmap::fromImage(std::move(decoded)));
   }
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }

@@ -1,9 +1,10 @@
 #include <QCloseEvent>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
+#include <optional>
 
 #include "QtAccessible.h"
 #include "QtColor.h"
@@ -19,10 +20,26 @@ namespace {
 
 constexpr int kStandInStretch = 88;
 
-// A stand-in face (see TApplication) is wider than the small bitmap face the layouts were made
-// for; narrowed to its widths, a line such as a GUID stays within its box.
+// The face itself, else the first of its stand-ins (see TApplication) that is installed; empty
+// when none is.
+QString InstalledFace(const QString& face) {
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& candidate : QStringList{face} + QFont::substitutes(face)) {
+    // The name as the database has it: the substitutes are kept in lower case.
+    for (const QString& name : installed) {
+      if (name.compare(candidate, Qt::CaseInsensitive) == 0) return name;
+    }
+  }
+  return {};
+}
+
+// A stand-in face is wider than the small bitmap face the layouts were made for; narrowed to its
+// widths, a line such as a GUID stays within its box.
 QFont WithStandInWidths(QFont font) {
-  if (QFontInfo(font).family() != font.family()) font.setStretch(kStandInStretch);
+  const QString face = InstalledFace(font.family());
+  if (face.compare(font.family(), Qt::CaseInsensitive) == 0) return font;
+  if (!face.isEmpty()) font.setFamily(face);
+  font.setStretch(kStandInStretch);
   return font;
 }
 
@@ -30,35 +47,49 @@ class QtForm final : public QWidget {
  public:
   explicit QtForm(TForm* owner) : QWidget(nullptr), FOwner(owner) {}
 
+  // The layout's font is given to the window when it is first exposed, before its first paint,
+  // its stand-in face chosen then: choosing loads the whole font database, which would otherwise
+  // delay the window's map, and a text box built before then would lay out its text in a face
+  // that is missing, which has fontconfig sort every face for its fallbacks.
+  void SetLayoutFont(const QFont& font) {
+    if (FExposed) {
+      setFont(WithStandInWidths(font));
+      return;
+    }
+    FLayoutFont = font;
+  }
+
  protected:
   void closeEvent(QCloseEvent* e) override {
     e->accept();
     if (TApplication::Instance().MainForm() == FOwner) QCoreApplication::exit(0);
   }
 
-  // Which face stands in is asked when the window is first exposed, before its first paint:
-  // asking loads the whole font database, which would otherwise delay the window's map.
   void showEvent(QShowEvent* e) override {
     QWidget::showEvent(e);
-    if (!FStandInChosen && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+    if (!FExposed && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
     if (!FSizeKept && minimumSize() == maximumSize()) {
       FSizeKept = true;
       KeepFixedSize(*this);
     }
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Expose && watched == windowHandle() && !FStandInChosen) {
-      FStandInChosen = true;
+    if (e->type() == QEvent::Expose && watched == windowHandle() && !FExposed) {
+      FExposed = true;
       watched->removeEventFilter(this);
-      setFont(WithStandInWidths(font()));
+      if (FLayoutFont) {
+        setFont(WithStandInWidths(*FLayoutFont));
+        FLayoutFont.reset();
+      }
     }
     return QWidget::eventFilter(watched, e);
   }
 
  private:
   TForm* FOwner;
-  bool FStandInChosen = false;
+  bool FExposed = false;
   bool FSizeKept = false;
+  std::optional<QFont> FLayoutFont;
 };
 
 Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons) {
@@ -113,7 +144,7 @@ void TForm::Apply(const TFormProperties& properties) {
   palette.setColor(QPalette::ButtonText, ToQColor(properties.Font.Color));
   w.setPalette(palette);
   w.setAutoFillBackground(true);
-  w.setFont(ToQFont(properties.Font));
+  static_cast<QtForm&>(w).SetLayoutFont(ToQFont(properties.Font));
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {

@@ -4,6 +4,7 @@
 // reach every control of the window.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 
 #include "ui/Application.h"
@@ -67,6 +68,16 @@ TEST_F(StandInFont, AStandInFaceIsNarrowedInTheWindowAndEveryControl) {
   EXPECT_EQ(ui::WindowOf(form).font().stretch(), 88);
   EXPECT_EQ(ui::WidgetOf(*form.Button1).font().stretch(), 88);
   EXPECT_EQ(ui::WidgetOf(*form.Memo1).font().stretch(), 88);
+}
+
+// Asking for the missing face would have Qt search fontconfig for its fallbacks at every start.
+TEST_F(StandInFont, TheWindowAsksForAnInstalledFace) {
+  auto& form = Shown(missing);
+  for (const QWidget* widget : {&ui::WindowOf(form), &ui::WidgetOf(*form.Memo1)}) {
+    const QFont font = widget->font();
+    EXPECT_TRUE(QFontDatabase::families().contains(font.family())) << font.family().toStdString();
+    EXPECT_EQ(QFontInfo(font).family(), font.family());
+  }
 }
 
 TEST_F(StandInFont, AFaceThatIsThereKeepsItsWidths) {
