@@ -67,7 +67,8 @@ HRESULT TSystemDouble::StringFromCLSID(const runtime::TGUID& clsid, char16_t** t
 }
 
 void* TSystemDouble::CoTaskMemAlloc(std::size_t size) noexcept {
-  if (Pending(TFaultSite::TaskMemory) != S_OK) return nullptr;
+  // A request for nothing is the library's to turn into one for a byte; the system is not asked.
+  if (size == 0 || Pending(TFaultSite::TaskMemory) != S_OK) return nullptr;
   void* buffer = FSystem.CoTaskMemAlloc(size);
   if (buffer != nullptr) FAllocated.fetch_add(1, std::memory_order_relaxed);
   return buffer;
