@@ -30,7 +30,7 @@ HRESULT TSystemDouble::Pending(TFaultSite site) const noexcept {
   return Failed(status) ? status : S_OK;
 }
 
-int TSystemDouble::ApartmentDepth() noexcept { return apartmentDepth; }
+int TSystemDouble::ApartmentDepth() const noexcept { return apartmentDepth; }
 
 HRESULT TSystemDouble::CoInitialize(void* reserved) noexcept {
   FInitializeCalls.fetch_add(1, std::memory_order_relaxed);

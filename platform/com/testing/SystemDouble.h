@@ -41,7 +41,7 @@ class TSystemDouble final : public native::TSystem {
   }
 
   // Successful CoInitialize calls on the calling thread that the system has not yet seen balanced.
-  static int ApartmentDepth() noexcept;
+  int ApartmentDepth() const noexcept;
 
   // Buffers the system handed out (CoTaskMemAlloc, StringFromCLSID's text) and took back, so
   // that tests can check that a caller releases each buffer exactly once.
