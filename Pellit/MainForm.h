@@ -35,10 +35,10 @@ class TForm1 : public ui::TForm {
   void btnGrowClick(runtime::TObject* Sender);
   void PaintBox1Paint(runtime::TObject* Sender);
 
-  // For tests: the list as the handlers leave it, and a way to put entries in it that the
-  // buttons never make.
-  const runtime::TInterfaceList& Shapes() const { return *FShapes; }
-  void AppendForTesting(runtime::Borrowed<runtime::IUnknown> Shape) { FShapes->Add(Shape); }
+  // For tests, which define them (tests/Pellit/MainFormForTesting.cpp): the list as the handlers
+  // leave it, and a way to put entries in it that the buttons never make.
+  const runtime::TInterfaceList& ShapesForTesting() const;
+  void AppendForTesting(runtime::Borrowed<runtime::IUnknown> Shape);
 
   static const ui::TFormLayout<TForm1> Layout;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "Status.h"
 
 namespace com {
@@ -15,13 +13,5 @@ HRESULT CoInitialize(void* reserved) noexcept;
 // Balances one successful CoInitialize on the calling thread; without one it does nothing, and
 // the system's COM is not called.
 void CoUninitialize() noexcept;
-
-// Calls made so far in the process, whatever their outcome, so that tests can check how a
-// program starts and stops the library.
-std::int64_t InitializeCount() noexcept;
-std::int64_t UninitializeCount() noexcept;
-
-// Successful CoInitialize calls on the calling thread not yet balanced.
-int ApartmentDepth() noexcept;
 
 }  // namespace com

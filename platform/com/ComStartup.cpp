@@ -17,7 +17,7 @@ void StopComForMainThread() noexcept {
   CoUninitialize();
 }
 
-bool ComStarted() noexcept { return comStarted; }
+bool ComStartedForTesting() noexcept { return comStarted; }
 
 namespace {
 // NOTE: platform_com is an OBJECT library, so this file is linked into every program that

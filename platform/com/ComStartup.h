@@ -14,6 +14,6 @@ void StartComForMainThread() noexcept;
 void StopComForMainThread() noexcept;
 
 // The start-up flag.
-bool ComStarted() noexcept;
+bool ComStartedForTesting() noexcept;
 
 }  // namespace com

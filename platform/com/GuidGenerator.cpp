@@ -1,14 +1,11 @@
 #include "GuidGenerator.h"
 
-#include "Faults.h"
-#include "System.h"
+#include "native/System.h"
 
 namespace com {
 
 HRESULT CoCreateGuid(TGUID* guid) noexcept {
-  HRESULT status = PendingFault(TFaultSite::RandomSource);
-  if (!Failed(status)) [[likely]]
-    status = system::CoCreateGuid(guid);
+  const HRESULT status = native::System().CoCreateGuid(guid);
   // No half-made value passes for a new GUID.
   if (Failed(status) && guid != nullptr) [[unlikely]]
     *guid = TGUID{};

@@ -1,6 +1,6 @@
 #include "StatusMessage.h"
 
-#include "System.h"
+#include "native/System.h"
 #include "runtime/IntToText.h"
 
 namespace com {
@@ -13,7 +13,7 @@ bool IsTrimmed(char c) {
 }
 }  // namespace
 
-std::string SystemMessageText(HRESULT status) { return system::SystemMessageText(status); }
+std::string SystemMessageText(HRESULT status) { return native::System().SystemMessageText(status); }
 
 std::string TrimSystemMessage(std::string_view text) {
   while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 namespace com {
 
@@ -11,15 +10,5 @@ namespace com {
 
 // Releases a buffer from CoTaskMemAlloc; nil is allowed and does nothing.
 void CoTaskMemFree(void* buffer) noexcept;
-
-// Buffers handed out and buffers released so far in the process (nil answers and nil releases
-// do not count), so that tests can check that a caller releases each buffer exactly once.
-std::int64_t TaskMemAllocated() noexcept;
-std::int64_t TaskMemReleased() noexcept;
-
-namespace task_memory_detail {
-// Counts a buffer that one of the library's operations hands out from the system's allocator.
-void CountHandedOut() noexcept;
-}  // namespace task_memory_detail
 
 }  // namespace com

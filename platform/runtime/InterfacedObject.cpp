@@ -43,7 +43,7 @@ void TInterfacedObject::Free() {
   delete this;
 }
 
-std::int64_t TInterfacedObject::LiveInstances() noexcept {
+std::int64_t TInterfacedObject::LiveInstancesForTesting() noexcept {
   return liveInstances.load(std::memory_order_relaxed);
 }
 

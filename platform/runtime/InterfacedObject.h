@@ -50,7 +50,7 @@ class TInterfacedObject : public TObject {
   void Free();
 
   // How many counted objects exist right now, so that tests can see nothing outlives its owner.
-  static std::int64_t LiveInstances() noexcept;
+  static std::int64_t LiveInstancesForTesting() noexcept;
 
  protected:
   TInterfacedObject() noexcept;

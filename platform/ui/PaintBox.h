@@ -34,7 +34,7 @@ class TPaintBox : public TControl {
   // The native control calls this when its window is shown or the box changes size or density.
   void WindowChanged() noexcept;
   // Paints so far, so that tests can tell requests from paints.
-  std::int64_t PaintCount() const { return FPaintCount; }
+  std::int64_t PaintCountForTesting() const { return FPaintCount; }
   // The program's repaint requests so far: a system may paint an uncovered box on its own.
   std::int64_t RepaintRequestsForTesting() const { return FRepaintRequests; }
 

@@ -26,7 +26,7 @@ TEST_P(ScenarioTest, OneClickAppendsExactlyItsTranscriptAndLeavesNothingAlive) {
   ASSERT_TRUE(Log().empty());
   ClickWithMouse(*(Form1->*GetParam().Button));
   EXPECT_EQ(Log(), GetParam().Expected);
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore);
 }
 
 TEST_P(ScenarioTest, SecondClickRepeatsTheSameLines) {

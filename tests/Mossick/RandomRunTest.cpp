@@ -53,7 +53,7 @@ class TMossickRun {
 
   ::testing::AssertionResult Matches() {
     ProcessEvents();
-    if (const std::int64_t live = runtime::TInterfacedObject::LiveInstances(); live != FLive)
+    if (const std::int64_t live = runtime::TInterfacedObject::LiveInstancesForTesting(); live != FLive)
       return ::testing::AssertionFailure() << live - FLive << " counted objects outlived their click";
     if (auto memo = FEdits.Matches(); !memo) return memo;
     return FFocus.Matches();

@@ -62,7 +62,7 @@ TEST_P(FreshRun, PressesMakeTheKnownShapesAndTheBoxShowsThem) {
     EXPECT_TRUE(EachHeldOnlyByTheList());
   }
   EXPECT_EQ(ShapesNow(), GetParam().Expected);
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(),
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(),
             liveBefore + static_cast<std::int64_t>(GetParam().Expected.size()));
   EXPECT_TRUE(SamePixels(Grab(*Form1->PaintBox1), ExpectedPaintBox(GetParam().Expected)));
 }
@@ -129,7 +129,7 @@ TEST_P(EachButton, RequestsOneRepaintThatComesLaterWithOrWithoutShapes) {
     }
     const std::int64_t before = PaintsAfterEvents();
     Target().Click();
-    EXPECT_EQ(Form1->PaintBox1->PaintCount(), before) << "the handler painted instead of asking";
+    EXPECT_EQ(Form1->PaintBox1->PaintCountForTesting(), before) << "the handler painted instead of asking";
     EXPECT_EQ(PaintsAfterEvents(), before + 1);
     EXPECT_EQ(PaintsAfterEvents(), before + 1) << "the paint asked for another";
   }
@@ -176,7 +176,7 @@ TEST_F(PellitWindow, SeveralRequestsBeforeAPaintGiveOnePaintOfTheLatestState) {
   Form1->btnNewMarkClick(nullptr);
   Form1->btnNudgeLeftClick(nullptr);
   Form1->btnGrowClick(nullptr);
-  EXPECT_EQ(Form1->PaintBox1->PaintCount(), before);
+  EXPECT_EQ(Form1->PaintBox1->PaintCountForTesting(), before);
   EXPECT_EQ(PaintsAfterEvents(), before + 1);
   const Shapes expected = {Square({49, 182}, 41, 41), Mark({143, 64})};
   EXPECT_EQ(ShapesNow(), expected);
@@ -310,7 +310,7 @@ TEST_F(PellitWindow, ClearDestroysEveryShapeInCreationOrderAndTheSequenceGoesOn)
   Form1->AppendForTesting(Create<TRecordedMark>("A", ui::TPoint{100, 100}, destroyed));
   Click(&TForm1::btnNewMark);
   Form1->AppendForTesting(Create<TRecordedMark>("B", ui::TPoint{120, 120}, destroyed));
-  ASSERT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore + 4);
+  ASSERT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore + 4);
   ASSERT_TRUE(EachHeldOnlyByTheList());
 
   Click(&TForm1::btnClear);
@@ -318,7 +318,7 @@ TEST_F(PellitWindow, ClearDestroysEveryShapeInCreationOrderAndTheSequenceGoesOn)
   EXPECT_EQ(destroyed,
             (std::vector<TRecordedMark::TDestruction>{{"A", liveBefore + 3}, {"B", liveBefore + 1}}));
   EXPECT_TRUE(ShapesNow().empty());
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore);
   EXPECT_TRUE(SamePixels(Grab(*Form1->PaintBox1), ExpectedPaintBox({})));
 
   Click(&TForm1::btnNewSquare);
@@ -335,17 +335,17 @@ TEST_F(PellitWindow, EveryShapeIsHeldOnlyByTheListBetweenEvents) {
     PaintsAfterEvents();
     EXPECT_TRUE(EachHeldOnlyByTheList()) << "after the paint that followed " << (Form1->*press)->Name();
   }
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore + 4);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore + 4);
 }
 
 TEST_F(PellitWindow, ClosingTheWindowDestroysTheShapesThatRemain) {
   Click(&TForm1::btnNewSquare);
   Click(&TForm1::btnNewMark);
   Click(&TForm1::btnNewSquare);
-  ASSERT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore + 3);
+  ASSERT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore + 3);
   ui::TApplication::Instance().DestroyForms();
   EXPECT_EQ(Form1, nullptr);
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore);
 }
 
 // --- Painting ----------------------------------------------------------------------------------
@@ -462,7 +462,7 @@ TEST_F(PellitWindow, AnEntryThatCannotDrawStopsThePaintThereAndTheProgramGoesOn)
   EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"OK"});
   EXPECT_TRUE(SamePixels(box, ExpectedPaintBox({before[0]}))) << "only the square before the entry is drawn";
   EXPECT_TRUE(EachHeldOnlyByTheList());
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore + 3);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore + 3);
 
   // The window goes on: the next press works, and its repaint fails the same way.
   boxes = ErrorBoxesDuring([] { ClickWithMouse(*Form1->btnNudgeRight); });
@@ -494,14 +494,14 @@ TEST_P(NudgeOverAnEntryThatCannotMove, MovesTheShapesBeforeItOnlyAndAsksForNoRep
   PaintsAfterEvents();
   Form1->AppendForTesting(Create<TBareEntry>());
   Form1->AppendForTesting(Create<TMark>(ui::TPoint{100, 100}, ui::clBlue));
-  const std::int64_t paints = Form1->PaintBox1->PaintCount();
+  const std::int64_t paints = Form1->PaintBox1->PaintCountForTesting();
   const ui::TPoint step = GetParam().Step;
 
   // Were a repaint requested, its paint would fail too, and the box would show here.
   auto boxes = ErrorBoxesDuring(
       [&] { EXPECT_THROW((Form1->*GetParam().Nudge)(Form1->*GetParam().Field), runtime::EIntfCastError); });
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(Form1->PaintBox1->PaintCount(), paints);
+  EXPECT_EQ(Form1->PaintBox1->PaintCountForTesting(), paints);
   Shapes now = ShapesNow();
   EXPECT_EQ(now[0], Moved({kFirstSquare}, step)[0]);
   EXPECT_EQ(now[2], Mark({100, 100})) << "an entry after the failure was moved";
@@ -516,7 +516,7 @@ TEST_P(NudgeOverAnEntryThatCannotMove, MovesTheShapesBeforeItOnlyAndAsksForNoRep
   EXPECT_EQ(now[0], Moved({kFirstSquare}, {2 * step.X, 2 * step.Y})[0]);
   EXPECT_EQ(now[2], Mark({100, 100}));
   EXPECT_TRUE(EachHeldOnlyByTheList());
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore + 3);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pellit, NudgeOverAnEntryThatCannotMove, ::testing::ValuesIn(kNudges),

@@ -105,8 +105,8 @@ TEST_P(NewShapeWithoutMemory, TheErrorPassesThroughTheHandlerWhichFreesTheShapeA
     EXPECT_THROW((Form1->*GetParam().Press)(Form1->*GetParam().Field), runtime::EOutOfMemory);
     ExpectTheShapeWasMadeAndFreed(failure);
   }
-  EXPECT_EQ(Form1->Shapes().Count(), 0);
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore);
+  EXPECT_EQ(Form1->ShapesForTesting().Count(), 0);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore);
   EXPECT_EQ(PaintsAfterEvents(), paints) << "a repaint was requested";
 
   Click(GetParam().NextField);
@@ -138,8 +138,8 @@ TEST_P(NewShapeWithoutMemory, PressedAsTheUserDoesTheErrorBoxShowsItAndTheWindow
   EXPECT_EQ(boxes[0].Text, "Out of memory.");
   EXPECT_EQ(boxes[0].Title, ui::TApplication::Instance().Title());
   EXPECT_TRUE(boxes[0].ErrorIcon);
-  EXPECT_EQ(Form1->Shapes().Count(), 0);
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore);
+  EXPECT_EQ(Form1->ShapesForTesting().Count(), 0);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore);
   EXPECT_EQ(Form1->PaintBox1->RepaintRequestsForTesting(), requests) << "a repaint was requested";
 
   Click(GetParam().NextField);

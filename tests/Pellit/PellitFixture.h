@@ -205,7 +205,9 @@ class TRecordedMark : public TMark {
   using TDestruction = std::pair<std::string, std::int64_t>;
   TRecordedMark(std::string name, ui::TPoint centre, std::vector<TDestruction>& log)
       : TMark(centre, ui::clBlue), FName(std::move(name)), FLog(log) {}
-  ~TRecordedMark() override { FLog.emplace_back(FName, runtime::TInterfacedObject::LiveInstances()); }
+  ~TRecordedMark() override {
+    FLog.emplace_back(FName, runtime::TInterfacedObject::LiveInstancesForTesting());
+  }
 
  private:
   std::string FName;
@@ -215,7 +217,7 @@ class TRecordedMark : public TMark {
 // The main window's shapes as they tell through their interfaces.
 inline std::vector<TShapeFacts> ShapesNow() {
   std::vector<TShapeFacts> shapes;
-  const runtime::TInterfaceList& list = Form1->Shapes();
+  const runtime::TInterfaceList& list = Form1->ShapesForTesting();
   for (std::int32_t i = 0; i < list.Count(); ++i) shapes.push_back(ShapeFactsOf(list.Get(i)));
   return shapes;
 }
@@ -223,7 +225,7 @@ inline std::vector<TShapeFacts> ShapesNow() {
 // Each entry's reference count as it is without the reference this check takes.
 inline std::vector<std::int32_t> CountsNow() {
   std::vector<std::int32_t> counts;
-  const runtime::TInterfaceList& list = Form1->Shapes();
+  const runtime::TInterfaceList& list = Form1->ShapesForTesting();
   for (std::int32_t i = 0; i < list.Count(); ++i) {
     const runtime::Counted<runtime::IUnknown> entry = list.Get(i);
     entry->AddRef();
@@ -254,7 +256,7 @@ class PellitWindow : public ui::testing::TMainWindowTest<TForm1, Form1> {
 
   static std::int64_t PaintsAfterEvents() {
     ui::testing::ProcessEvents();
-    return Form1->PaintBox1->PaintCount();
+    return Form1->PaintBox1->PaintCountForTesting();
   }
 };
 

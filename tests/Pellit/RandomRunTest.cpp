@@ -112,12 +112,12 @@ class TPellitRun {
 
   ::testing::AssertionResult Matches() {
     ProcessEvents();
-    if (FPaintsBefore >= 0 && Form1->PaintBox1->PaintCount() == FPaintsBefore)
+    if (FPaintsBefore >= 0 && Form1->PaintBox1->PaintCountForTesting() == FPaintsBefore)
       return ::testing::AssertionFailure() << "no paint came after the repaint that the step asked for";
     FPaintsBefore = -1;
     const std::vector<TShapeFacts> shapes = ShapesNow();
     if (shapes != FModel.Shapes) return ::testing::AssertionFailure() << ShapesDiffer(shapes);
-    if (const std::int64_t live = runtime::TInterfacedObject::LiveInstances() - FLive;
+    if (const std::int64_t live = runtime::TInterfacedObject::LiveInstancesForTesting() - FLive;
         live != static_cast<std::int64_t>(shapes.size()))
       return ::testing::AssertionFailure()
              << live << " counted objects live for " << shapes.size() << " shapes";
@@ -128,7 +128,7 @@ class TPellitRun {
   }
 
  private:
-  void ExpectPaint() { FPaintsBefore = Form1->PaintBox1->PaintCount(); }
+  void ExpectPaint() { FPaintsBefore = Form1->PaintBox1->PaintCountForTesting(); }
 
   std::string ShapesDiffer(const std::vector<TShapeFacts>& shapes) const {
     std::size_t at = 0;

@@ -81,7 +81,7 @@ class ShapesTest : public ::testing::Test {
     canvas.FillRect(0, 0, kSide, kSide);
     canvas.Brush.Color = kBrush;
   }
-  ~ShapesTest() override { EXPECT_EQ(TInterfacedObject::LiveInstances(), liveAtStart); }
+  ~ShapesTest() override { EXPECT_EQ(TInterfacedObject::LiveInstancesForTesting(), liveAtStart); }
 
   template <class I>
   static Counted<I> As(const Counted<IUnknown>& shape) {
@@ -93,7 +93,7 @@ class ShapesTest : public ::testing::Test {
   // Draws the way the paint handler does: a checked cast of the list's IUnknown to IDrawable.
   void Paint(const Counted<IUnknown>& shape) { As<IDrawable>(shape)->Draw(&canvas); }
 
-  const std::int64_t liveAtStart = TInterfacedObject::LiveInstances();
+  const std::int64_t liveAtStart = TInterfacedObject::LiveInstancesForTesting();
   TCanvas canvas;
 };
 
@@ -436,14 +436,14 @@ TEST_F(ShapesTest, ReleasingTheOnlyReferenceDestroysTheShapeSilently) {
     EXPECT_EQ(object->RefCount(), 0) << "a new shape is held by no reference";
     Counted<IUnknown> only = object;
     EXPECT_EQ(object->RefCount(), 1);
-    EXPECT_EQ(TInterfacedObject::LiveInstances(), liveAtStart + 1);
+    EXPECT_EQ(TInterfacedObject::LiveInstancesForTesting(), liveAtStart + 1);
 
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     only.Clear();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(TInterfacedObject::LiveInstances(), liveAtStart);
+    EXPECT_EQ(TInterfacedObject::LiveInstancesForTesting(), liveAtStart);
   }
 }
 

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "Tavrel/MainForm.h"
-#include "com/Faults.h"
 #include "com/OleError.h"
-#include "com/TaskMemory.h"
+#include "com/testing/SystemDouble.h"
 #include "runtime/Unknown.h"
 #include "tests/platform/com/GuidTextCases.h"
 #include "tests/platform/com/PerSystem.h"
@@ -15,17 +14,15 @@
 namespace tavrel {
 namespace {
 
-// Counts the library's text buffers, with no fault left over from another test.
+using com::testing::TFaultSite;
+
+// Counts the library's text buffers on a fresh double of the system's COM.
 class GuidToTextTest : public ::testing::Test {
  protected:
-  void SetUp() override { com::ClearFaults(); }
-  void TearDown() override { com::ClearFaults(); }
+  std::int64_t Allocated() const { return System.TaskMemAllocated(); }
+  std::int64_t Released() const { return System.TaskMemReleased(); }
 
-  std::int64_t Allocated() const { return com::TaskMemAllocated() - allocatedBefore; }
-  std::int64_t Released() const { return com::TaskMemReleased() - releasedBefore; }
-
-  const std::int64_t allocatedBefore = com::TaskMemAllocated();
-  const std::int64_t releasedBefore = com::TaskMemReleased();
+  com::testing::TSystemDouble System;
 };
 
 class GuidToTextForm : public GuidToTextTest,
@@ -42,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GuidToTextForm, ::testing::ValuesIn(com_test::kG
 
 struct TFailureCase {
   const char* Name;
-  com::TFaultSite Site;
+  TFaultSite Site;
   runtime::HRESULT Status;  // injected
   runtime::HRESULT Raised;  // the error's code
   const char* Message;
@@ -51,13 +48,13 @@ struct TFailureCase {
 void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Name; }
 
 const TFailureCase kFailureCases[] = {
-    {"ConversionOutOfMemory", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
+    {"ConversionOutOfMemory", TFaultSite::TextConversion, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
      com_test::PerSystem("OLE error 8007000E", "Out of memory")},
     // the code is passed on as it came, not mapped to one of the library's own
-    {"ConversionOtherStatus", com::TFaultSite::TextConversion, static_cast<runtime::HRESULT>(0x800401F3u),
+    {"ConversionOtherStatus", TFaultSite::TextConversion, static_cast<runtime::HRESULT>(0x800401F3u),
      static_cast<runtime::HRESULT>(0x800401F3u), "OLE error 800401F3"},
     // the library cannot get a buffer for the text
-    {"NoBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
+    {"NoBuffer", TFaultSite::TaskMemory, com::E_OUTOFMEMORY, com::E_OUTOFMEMORY,
      com_test::PerSystem("OLE error 8007000E", "Out of memory")},
 };
 
@@ -65,7 +62,7 @@ class GuidToTextFailure : public GuidToTextTest, public ::testing::WithParamInte
 
 TEST_P(GuidToTextFailure, RaisesTheStatusAndReleasesNothing) {
   const TFailureCase& c = GetParam();
-  com::InjectFault(c.Site, c.Status);
+  System.InjectFault(c.Site, c.Status);
   try {
     (void)GuidToText(runtime::IUnknown::IID);
     ADD_FAILURE() << "no error raised";

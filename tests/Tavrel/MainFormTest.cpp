@@ -16,6 +16,8 @@
 namespace tavrel {
 namespace {
 
+using com::testing::TFaultSite;
+
 using TLines = std::vector<std::string>;
 using ui::testing::TKey;
 
@@ -146,7 +148,7 @@ TEST_F(TavrelWindow, BoxIsAnEditableWrappingMemoWhereEnterBreaksAndTabMovesOn) {
 
 struct TFailureCase {
   const char* Name;
-  com::TFaultSite Site;
+  TFaultSite Site;
   runtime::HRESULT Status;
   const char* Shown;
 };
@@ -157,10 +159,10 @@ void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Name; }
 const char* const kOutOfMemoryShown = com_test::PerSystem("OLE error 8007000E.", "Out of memory.");
 
 const TFailureCase kFailureCases[] = {
-    {"ConversionFails", com::TFaultSite::TextConversion, com::E_OUTOFMEMORY, kOutOfMemoryShown},
-    {"NoTextBuffer", com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY, kOutOfMemoryShown},
+    {"ConversionFails", TFaultSite::TextConversion, com::E_OUTOFMEMORY, kOutOfMemoryShown},
+    {"NoTextBuffer", TFaultSite::TaskMemory, com::E_OUTOFMEMORY, kOutOfMemoryShown},
     // no GUID to show: reported as a failed conversion is, rather than appending an undefined one
-    {"GenerationFails", com::TFaultSite::RandomSource, com::NTE_FAIL, "OLE error 80090020."},
+    {"GenerationFails", TFaultSite::RandomSource, com::NTE_FAIL, "OLE error 80090020."},
 };
 
 class FailureTest : public TavrelWindow, public ::testing::WithParamInterface<TFailureCase> {};
@@ -168,7 +170,7 @@ class FailureTest : public TavrelWindow, public ::testing::WithParamInterface<TF
 TEST_P(FailureTest, ShowsTheErrorBoxAppendsNothingAndTheNextPressWorks) {
   Press();
   const std::string before = Text();
-  com::InjectFault(GetParam().Site, GetParam().Status);
+  System.InjectFault(GetParam().Site, GetParam().Status);
 
   const std::vector<ui::testing::TErrorBox> boxes = ui::testing::ErrorBoxesDuring([] { Press(); });
   ASSERT_EQ(boxes.size(), 1u);
@@ -178,7 +180,7 @@ TEST_P(FailureTest, ShowsTheErrorBoxAppendsNothingAndTheNextPressWorks) {
   EXPECT_EQ(boxes[0].Title, ui::TApplication::Instance().Title());
   EXPECT_EQ(Text(), before);
 
-  com::ClearFaults();
+  System.ClearFaults();
   Press();
   const TLines lines = Lines();
   ASSERT_EQ(lines.size(), 2u);

@@ -11,12 +11,14 @@
 #include "Tavrel/MainForm.h"
 #include "com/Apartment.h"
 #include "com/ComStartup.h"
-#include "com/Faults.h"
+#include "com/testing/SystemDouble.h"
 #include "ui/Application.h"
 #include "ui/testing/UiTesting.h"
 
 namespace tavrel {
 namespace {
+
+using com::testing::TFaultSite;
 
 struct TStartupCase {
   const char* Name;
@@ -47,14 +49,14 @@ struct TRunRecord {
 class WholeRun : public ::testing::TestWithParam<TStartupCase> {
  protected:
   static void SetUpTestSuite() { ui::testing::PrepareTestPlatform(); }
-  void SetUp() override { com::ClearFaults(); }
   void TearDown() override {
-    com::ClearFaults();
-    while (com::ApartmentDepth() > 0) com::CoUninitialize();
+    System.ClearFaults();
+    while (System.ApartmentDepth() > 0) com::CoUninitialize();
   }
 
-  std::int64_t Uninitialized() const { return com::UninitializeCount() - uninitializeBefore; }
+  std::int64_t Uninitialized() const { return System.UninitializeCount() - uninitializeBefore; }
 
+  com::testing::TSystemDouble System;
   std::int64_t uninitializeBefore = 0;
 };
 
@@ -63,9 +65,9 @@ TEST_P(WholeRun, StartsComAtStartAndClosesItOnceAfterTheWindowIsDestroyed) {
   if (c.StartedBefore) {
     ASSERT_EQ(com::CoInitialize(nullptr), runtime::S_OK);
   }
-  if (c.Fault != runtime::S_OK) com::InjectFault(com::TFaultSite::Startup, c.Fault);
-  const std::int64_t initializeBefore = com::InitializeCount();
-  uninitializeBefore = com::UninitializeCount();
+  if (c.Fault != runtime::S_OK) System.InjectFault(TFaultSite::Startup, c.Fault);
+  const std::int64_t initializeBefore = System.InitializeCount();
+  uninitializeBefore = System.UninitializeCount();
 
   static char program[] = "Tavrel";
   static char* argv[] = {program, nullptr};
@@ -74,9 +76,9 @@ TEST_P(WholeRun, StartsComAtStartAndClosesItOnceAfterTheWindowIsDestroyed) {
   int exitCode = -1;
   {
     ui::TApplication Application(argc, argv);
-    com::ClearFaults();
-    EXPECT_EQ(com::InitializeCount() - initializeBefore, 1);
-    EXPECT_EQ(com::ComStarted(), c.Started);
+    System.ClearFaults();
+    EXPECT_EQ(System.InitializeCount() - initializeBefore, 1);
+    EXPECT_EQ(com::ComStartedForTesting(), c.Started);
 
     Application.CreateForm(Form1);
     // The handler's captures go when the form is destroyed: the probe notes the moment.
@@ -102,8 +104,8 @@ TEST_P(WholeRun, StartsComAtStartAndClosesItOnceAfterTheWindowIsDestroyed) {
   EXPECT_EQ(record.UninitializeAfterRun, c.Uninitialize);
   // Destroying the application object after the run closes nothing more.
   EXPECT_EQ(Uninitialized(), c.Uninitialize);
-  EXPECT_FALSE(com::ComStarted());
-  EXPECT_EQ(com::ApartmentDepth(), c.StartedBefore ? 1 : 0);
+  EXPECT_FALSE(com::ComStartedForTesting());
+  EXPECT_EQ(System.ApartmentDepth(), c.StartedBefore ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WholeRun, ::testing::ValuesIn(kStartupCases),

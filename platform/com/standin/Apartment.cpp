@@ -6,12 +6,12 @@ namespace {
 thread_local int startsOnThread = 0;
 }  // namespace
 
-HRESULT CoInitialize(void* reserved) noexcept {
+HRESULT TStandIn::CoInitialize(void* reserved) noexcept {
   if (reserved != nullptr) return E_INVALIDARG;
   return startsOnThread++ == 0 ? S_OK : S_FALSE;
 }
 
-void CoUninitialize() noexcept {
+void TStandIn::CoUninitialize() noexcept {
   if (startsOnThread > 0) --startsOnThread;
 }
 

@@ -7,7 +7,7 @@
 
 namespace com::standin {
 
-HRESULT CoCreateGuid(runtime::TGUID* guid) noexcept {
+HRESULT TStandIn::CoCreateGuid(runtime::TGUID* guid) noexcept {
   if (guid == nullptr) return E_POINTER;
   std::array<std::byte, sizeof(runtime::TGUID)> bytes;
   if (!FillRandom(bytes)) [[unlikely]]

@@ -33,7 +33,7 @@ void FormatGuid(const runtime::TGUID& guid, char16_t* to) {
 
 }  // namespace
 
-HRESULT StringFromCLSID(const runtime::TGUID& clsid, char16_t** text) noexcept {
+HRESULT TStandIn::StringFromCLSID(const runtime::TGUID& clsid, char16_t** text) noexcept {
   auto* buffer = static_cast<char16_t*>(CoTaskMemAlloc((kGuidTextLength + 1) * sizeof(char16_t)));
   if (buffer == nullptr) return E_OUTOFMEMORY;
   FormatGuid(clsid, buffer);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
+#include "com/native/System.h"
 
-#include "com/Status.h"
-#include "runtime/Guid.h"
+namespace com::standin {
 
 // Our own COM, for systems that have none. It is built beside the system's on Windows too, so
 // that tests can hold the two against each other. Its answers:
@@ -14,6 +12,15 @@
 //   source fails, leaving the GUID undefined.
 // - StringFromCLSID: E_OUTOFMEMORY when it gets no buffer; CoTaskMemAlloc is malloc.
 // - SystemMessageText: there is no table of texts, so always empty.
-namespace com::standin {
-#include "com/SystemCalls.inc"
+class TStandIn final : public native::TSystem {
+ public:
+  HRESULT CoInitialize(void* reserved) noexcept override;
+  void CoUninitialize() noexcept override;
+  HRESULT CoCreateGuid(runtime::TGUID* guid) noexcept override;
+  HRESULT StringFromCLSID(const runtime::TGUID& clsid, char16_t** text) noexcept override;
+  [[nodiscard]] void* CoTaskMemAlloc(std::size_t size) noexcept override;
+  void CoTaskMemFree(void* buffer) noexcept override;
+  std::string SystemMessageText(HRESULT status) override;
+};
+
 }  // namespace com::standin

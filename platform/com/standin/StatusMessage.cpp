@@ -2,6 +2,6 @@
 
 namespace com::standin {
 
-std::string SystemMessageText(HRESULT) { return {}; }
+std::string TStandIn::SystemMessageText(HRESULT) { return {}; }
 
 }  // namespace com::standin

@@ -4,8 +4,8 @@
 
 namespace com::standin {
 
-void* CoTaskMemAlloc(std::size_t size) noexcept { return std::malloc(size); }
+void* TStandIn::CoTaskMemAlloc(std::size_t size) noexcept { return std::malloc(size); }
 
-void CoTaskMemFree(void* buffer) noexcept { std::free(buffer); }
+void TStandIn::CoTaskMemFree(void* buffer) noexcept { std::free(buffer); }
 
 }  // namespace com::standin

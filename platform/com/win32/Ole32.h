@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
+#include "com/native/System.h"
 
-#include "com/Status.h"
-#include "runtime/Guid.h"
+namespace com::win32 {
 
 // The system's COM, ole32, each call passed on with its answers. Where they differ from the
 // stand-in's, as Wine's ole32 gives them:
@@ -12,6 +10,15 @@
 // - CoCreateGuid answers E_INVALIDARG for a nil guid.
 // - SystemMessageText is FormatMessage's text, for example "Out of memory.\r\n" for
 //   E_OUTOFMEMORY; it has none for E_NOINTERFACE or E_POINTER.
-namespace com::win32 {
-#include "com/SystemCalls.inc"
+class TOle32 final : public native::TSystem {
+ public:
+  HRESULT CoInitialize(void* reserved) noexcept override;
+  void CoUninitialize() noexcept override;
+  HRESULT CoCreateGuid(runtime::TGUID* guid) noexcept override;
+  HRESULT StringFromCLSID(const runtime::TGUID& clsid, char16_t** text) noexcept override;
+  [[nodiscard]] void* CoTaskMemAlloc(std::size_t size) noexcept override;
+  void CoTaskMemFree(void* buffer) noexcept override;
+  std::string SystemMessageText(HRESULT status) override;
+};
+
 }  // namespace com::win32

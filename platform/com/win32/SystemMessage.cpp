@@ -12,7 +12,7 @@ struct TLocalFree {
 };
 }  // namespace
 
-std::string SystemMessageText(HRESULT status) {
+std::string TOle32::SystemMessageText(HRESULT status) {
   wchar_t* text = nullptr;
   // The system allocates, so no text is cut short; language 0 is the user's, then English.
   const DWORD length = FormatMessageW(

@@ -95,7 +95,7 @@ template <class F, F*& Form>
 class TMainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    liveBefore = runtime::TInterfacedObject::LiveInstances();
+    liveBefore = runtime::TInterfacedObject::LiveInstancesForTesting();
     TApplication::Instance().CreateForm(Form);
     Form->Show();
     ProcessEvents();
@@ -103,7 +103,7 @@ class TMainWindowTest : public ::testing::Test {
   void TearDown() override {
     TApplication::Instance().DestroyForms();
     EXPECT_EQ(Form, nullptr);
-    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore)
+    EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore)
         << "a counted object outlived the window";
   }
   // For a test of several fresh runs of the program: closes the window, checks as after a

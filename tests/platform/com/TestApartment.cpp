@@ -14,14 +14,14 @@ TEST_F(CoInitializeTest, FirstStartsLaterSayAlreadyStartedEachNeedsItsUninitiali
   EXPECT_EQ(com::CoInitialize(nullptr), runtime::S_OK);
   EXPECT_EQ(com::CoInitialize(nullptr), com::S_FALSE);
   EXPECT_TRUE(runtime::Succeeded(com::S_FALSE));
-  EXPECT_EQ(com::ApartmentDepth(), 2);
+  EXPECT_EQ(System.ApartmentDepth(), 2);
   com::CoUninitialize();
-  EXPECT_EQ(com::ApartmentDepth(), 1);
+  EXPECT_EQ(System.ApartmentDepth(), 1);
   // Still started: one CoUninitialize balances only one of the two calls.
   EXPECT_EQ(com::CoInitialize(nullptr), com::S_FALSE);
   com::CoUninitialize();
   com::CoUninitialize();
-  EXPECT_EQ(com::ApartmentDepth(), 0);
+  EXPECT_EQ(System.ApartmentDepth(), 0);
   // Fully closed, so the next start is a first start again.
   EXPECT_EQ(com::CoInitialize(nullptr), runtime::S_OK);
   com::CoUninitialize();
@@ -32,11 +32,11 @@ TEST_F(CoInitializeTest, FirstStartsLaterSayAlreadyStartedEachNeedsItsUninitiali
 TEST_F(CoInitializeTest, NonNilReservedArgumentIsTheSystemsToAnswer) {
   int reserved = 0;
   EXPECT_EQ(com::CoInitialize(&reserved), PerSystem(com::E_INVALIDARG, runtime::S_OK));
-  EXPECT_EQ(com::ApartmentDepth(), PerSystem(0, 1));
+  EXPECT_EQ(System.ApartmentDepth(), PerSystem(0, 1));
   EXPECT_EQ(com::CoInitialize(nullptr), PerSystem(runtime::S_OK, com::S_FALSE));
   EXPECT_EQ(com::CoInitialize(&reserved), PerSystem(com::E_INVALIDARG, com::S_FALSE));
-  EXPECT_EQ(com::ApartmentDepth(), PerSystem(1, 3));
-  while (com::ApartmentDepth() > 0) com::CoUninitialize();
+  EXPECT_EQ(System.ApartmentDepth(), PerSystem(1, 3));
+  while (System.ApartmentDepth() > 0) com::CoUninitialize();
   // The system counted as many starts as the depth did: it is closed now, so this is a first start.
   EXPECT_EQ(com::CoInitialize(nullptr), runtime::S_OK);
   com::CoUninitialize();
@@ -45,32 +45,34 @@ TEST_F(CoInitializeTest, NonNilReservedArgumentIsTheSystemsToAnswer) {
 TEST_F(CoInitializeTest, UnmatchedUninitializeIsHarmless) {
   com::CoUninitialize();
   com::CoUninitialize();
-  EXPECT_EQ(com::ApartmentDepth(), 0);
+  EXPECT_EQ(System.ApartmentDepth(), 0);
   EXPECT_EQ(com::CoInitialize(nullptr), runtime::S_OK);
   com::CoUninitialize();
 }
 
 TEST_F(CoInitializeTest, InjectedFailureStartsNothing) {
-  com::InjectFault(com::TFaultSite::Startup, com::E_OUTOFMEMORY);
+  System.InjectFault(TFaultSite::Startup, com::E_OUTOFMEMORY);
   EXPECT_EQ(com::CoInitialize(nullptr), com::E_OUTOFMEMORY);
-  EXPECT_EQ(com::ApartmentDepth(), 0);
-  com::ClearFaults();
+  EXPECT_EQ(System.ApartmentDepth(), 0);
+  System.ClearFaults();
   EXPECT_EQ(com::CoInitialize(nullptr), runtime::S_OK);
   com::CoUninitialize();
 }
 
-TEST_F(CoInitializeTest, CountsEveryCallWhateverItsOutcome) {
-  const auto inits = com::InitializeCount();
-  const auto uninits = com::UninitializeCount();
-  int reserved = 0;
+// Each call the library passes to the system counts, whatever its outcome; an unmatched
+// CoUninitialize is not passed.
+TEST_F(CoInitializeTest, CountsTheCallsThatReachTheSystem) {
   (void)com::CoInitialize(nullptr);
   (void)com::CoInitialize(nullptr);
-  (void)com::CoInitialize(&reserved);
+  System.InjectFault(TFaultSite::Startup, com::E_OUTOFMEMORY);
+  (void)com::CoInitialize(nullptr);
+  System.ClearFaults();
   com::CoUninitialize();
   com::CoUninitialize();
-  com::CoUninitialize();  // unmatched, still a call
-  EXPECT_EQ(com::InitializeCount() - inits, 3);
-  EXPECT_EQ(com::UninitializeCount() - uninits, 3);
+  com::CoUninitialize();
+  EXPECT_EQ(System.InitializeCount(), 3);
+  EXPECT_EQ(System.UninitializeCount(), 2);
+  EXPECT_EQ(System.ApartmentDepth(), 0);
 }
 
 TEST_F(CoInitializeTest, EachThreadStartsOnItsOwn) {
@@ -82,14 +84,14 @@ TEST_F(CoInitializeTest, EachThreadStartsOnItsOwn) {
     second = com::CoInitialize(nullptr);
     com::CoUninitialize();
     com::CoUninitialize();
-    depthAfter = com::ApartmentDepth();
+    depthAfter = System.ApartmentDepth();
   });
   other.join();
   EXPECT_EQ(first, runtime::S_OK);
   EXPECT_EQ(second, com::S_FALSE);
   EXPECT_EQ(depthAfter, 0);
   // The other thread's calls did not touch this thread's start.
-  EXPECT_EQ(com::ApartmentDepth(), 1);
+  EXPECT_EQ(System.ApartmentDepth(), 1);
   com::CoUninitialize();
 }
 

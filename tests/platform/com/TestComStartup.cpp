@@ -36,22 +36,22 @@ TEST_P(ComStartupTest, RegisteredStepsStartAndStopTheLibrary) {
   if (c.startedBefore) {
     ASSERT_EQ(com::CoInitialize(nullptr), runtime::S_OK);
   }
-  const int depthBefore = com::ApartmentDepth();
-  if (c.fault != runtime::S_OK) com::InjectFault(com::TFaultSite::Startup, c.fault);
+  const int depthBefore = System.ApartmentDepth();
+  if (c.fault != runtime::S_OK) System.InjectFault(TFaultSite::Startup, c.fault);
 
-  const auto inits = com::InitializeCount();
+  const auto inits = System.InitializeCount();
   runtime::InitializeUnits();
-  EXPECT_EQ(com::InitializeCount() - inits, 1);
-  EXPECT_EQ(com::ComStarted(), c.flag);
-  EXPECT_EQ(com::ApartmentDepth(), depthBefore + (c.flag ? 1 : 0));
+  EXPECT_EQ(System.InitializeCount() - inits, 1);
+  EXPECT_EQ(com::ComStartedForTesting(), c.flag);
+  EXPECT_EQ(System.ApartmentDepth(), depthBefore + (c.flag ? 1 : 0));
 
-  com::ClearFaults();
-  const auto uninits = com::UninitializeCount();
+  System.ClearFaults();
+  const auto uninits = System.UninitializeCount();
   runtime::FinalizeUnits();
-  EXPECT_EQ(com::UninitializeCount() - uninits, c.uninitializeAtExit);
-  EXPECT_FALSE(com::ComStarted());
+  EXPECT_EQ(System.UninitializeCount() - uninits, c.uninitializeAtExit);
+  EXPECT_FALSE(com::ComStartedForTesting());
   // The thread's own start survives the program's stop.
-  EXPECT_EQ(com::ApartmentDepth(), depthBefore);
+  EXPECT_EQ(System.ApartmentDepth(), depthBefore);
 
   if (c.startedBefore) com::CoUninitialize();
 }
@@ -61,14 +61,14 @@ TEST_P(ComStartupTest, DirectStepsStopOnlyOnce) {
   if (c.startedBefore) {
     ASSERT_EQ(com::CoInitialize(nullptr), runtime::S_OK);
   }
-  if (c.fault != runtime::S_OK) com::InjectFault(com::TFaultSite::Startup, c.fault);
+  if (c.fault != runtime::S_OK) System.InjectFault(TFaultSite::Startup, c.fault);
   com::StartComForMainThread();
-  EXPECT_EQ(com::ComStarted(), c.flag);
+  EXPECT_EQ(com::ComStartedForTesting(), c.flag);
 
-  const auto uninits = com::UninitializeCount();
+  const auto uninits = System.UninitializeCount();
   com::StopComForMainThread();
   com::StopComForMainThread();
-  EXPECT_EQ(com::UninitializeCount() - uninits, c.uninitializeAtExit);
+  EXPECT_EQ(System.UninitializeCount() - uninits, c.uninitializeAtExit);
 
   if (c.startedBefore) com::CoUninitialize();
 }

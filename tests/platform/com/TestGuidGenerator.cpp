@@ -74,14 +74,14 @@ TEST_F(CoCreateGuidTest, NilGuidIsRefused) {
 }
 
 TEST_F(CoCreateGuidTest, RandomSourceFailureIsAFailureAndLeavesNoRandomGuid) {
-  com::InjectFault(com::TFaultSite::RandomSource, com::NTE_FAIL);
+  System.InjectFault(TFaultSite::RandomSource, com::NTE_FAIL);
   TGUID guid = runtime::IUnknown::IID;
   const runtime::HRESULT status = com::CoCreateGuid(&guid);
   EXPECT_TRUE(runtime::Failed(status));
   EXPECT_EQ(status, com::NTE_FAIL);
   EXPECT_EQ(guid, TGUID{});
 
-  com::ClearFaults();
+  System.ClearFaults();
   EXPECT_EQ(com::CoCreateGuid(&guid), runtime::S_OK);
   EXPECT_NE(guid, TGUID{});
 }

@@ -20,35 +20,23 @@ namespace {
 using runtime::HRESULT;
 using runtime::TGUID;
 
-// The calls of one COM, so that each test runs the same steps on both.
-struct TComCalls {
+// Each COM under a name, so that each test runs the same steps on both and says which failed.
+struct TNamedSystem {
   const char* name;
-  HRESULT (*CoInitialize)(void*) noexcept;
-  void (*CoUninitialize)() noexcept;
-  HRESULT (*CoCreateGuid)(TGUID*) noexcept;
-  HRESULT (*StringFromCLSID)(const TGUID&, char16_t**) noexcept;
-  void (*CoTaskMemFree)(void*) noexcept;
+  com::native::TSystem& calls;
 };
 
-const TComCalls kStandIn{"stand-in",
-                         &com::standin::CoInitialize,
-                         &com::standin::CoUninitialize,
-                         &com::standin::CoCreateGuid,
-                         &com::standin::StringFromCLSID,
-                         &com::standin::CoTaskMemFree};
-const TComCalls kOle32{"ole32",
-                       &com::win32::CoInitialize,
-                       &com::win32::CoUninitialize,
-                       &com::win32::CoCreateGuid,
-                       &com::win32::StringFromCLSID,
-                       &com::win32::CoTaskMemFree};
+com::standin::TStandIn standIn;
+com::win32::TOle32 ole32;
+const TNamedSystem kStandIn{"stand-in", standIn};
+const TNamedSystem kOle32{"ole32", ole32};
 
-std::string TextFrom(const TComCalls& com, const TGUID& guid) {
+std::string TextFrom(const TNamedSystem& com, const TGUID& guid) {
   char16_t* text = nullptr;
-  const HRESULT status = com.StringFromCLSID(guid, &text);
+  const HRESULT status = com.calls.StringFromCLSID(guid, &text);
   EXPECT_EQ(status, runtime::S_OK) << com.name;
   std::string result = com::WideTextToString(text);
-  com.CoTaskMemFree(text);
+  com.calls.CoTaskMemFree(text);
   return result;
 }
 
@@ -85,10 +73,10 @@ TEST(StandInAgainstOle32, StringFromCLSIDGivesTheSameText) {
 }
 
 TEST(StandInAgainstOle32, BothGeneratorsMakeVersion4GuidsWithVariant10) {
-  for (const TComCalls* com : {&kStandIn, &kOle32}) {
+  for (const TNamedSystem* com : {&kStandIn, &kOle32}) {
     for (int i = 0; i < 2000; ++i) {
       TGUID guid;
-      ASSERT_EQ(com->CoCreateGuid(&guid), runtime::S_OK) << com->name;
+      ASSERT_EQ(com->calls.CoCreateGuid(&guid), runtime::S_OK) << com->name;
       ASSERT_EQ(guid.D3 >> 12, 4) << com->name << " " << TextFrom(*com, guid);
       ASSERT_EQ(guid.D4[0] >> 6, 2) << com->name << " " << TextFrom(*com, guid);
     }
@@ -96,16 +84,16 @@ TEST(StandInAgainstOle32, BothGeneratorsMakeVersion4GuidsWithVariant10) {
 }
 
 // On a thread of its own, so no start left by another test can change an answer.
-std::vector<HRESULT> StartUpPair(const TComCalls& com) {
+std::vector<HRESULT> StartUpPair(const TNamedSystem& com) {
   std::vector<HRESULT> statuses;
   std::thread([&] {
-    statuses.push_back(com.CoInitialize(nullptr));
-    statuses.push_back(com.CoInitialize(nullptr));
-    com.CoUninitialize();
-    com.CoUninitialize();
+    statuses.push_back(com.calls.CoInitialize(nullptr));
+    statuses.push_back(com.calls.CoInitialize(nullptr));
+    com.calls.CoUninitialize();
+    com.calls.CoUninitialize();
     // Balanced: the next start is a first one again.
-    statuses.push_back(com.CoInitialize(nullptr));
-    com.CoUninitialize();
+    statuses.push_back(com.calls.CoInitialize(nullptr));
+    com.calls.CoUninitialize();
   }).join();
   return statuses;
 }

@@ -21,9 +21,9 @@ TEST_F(CoTaskMemTest, BuffersAreUsableAndDistinct) {
 TEST_F(CoTaskMemTest, FreeingNilDoesNothing) { com::CoTaskMemFree(nullptr); }
 
 TEST_F(CoTaskMemTest, InjectedFaultAnswersNil) {
-  com::InjectFault(com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY);
+  System.InjectFault(TFaultSite::TaskMemory, com::E_OUTOFMEMORY);
   EXPECT_EQ(com::CoTaskMemAlloc(16), nullptr);
-  com::ClearFaults();
+  System.ClearFaults();
   void* buffer = com::CoTaskMemAlloc(16);
   EXPECT_NE(buffer, nullptr);
   com::CoTaskMemFree(buffer);
@@ -34,22 +34,22 @@ TEST_F(CoTaskMemTest, InjectedFaultAnswersNil) {
 namespace {
 
 TEST_F(CoTaskMemTest, CountsBuffersHandedOutAndReleased) {
-  const auto allocated = com::TaskMemAllocated();
-  const auto released = com::TaskMemReleased();
+  const auto allocated = System.TaskMemAllocated();
+  const auto released = System.TaskMemReleased();
   void* buffer = com::CoTaskMemAlloc(8);
   ASSERT_NE(buffer, nullptr);
-  EXPECT_EQ(com::TaskMemAllocated() - allocated, 1);
-  EXPECT_EQ(com::TaskMemReleased() - released, 0);
+  EXPECT_EQ(System.TaskMemAllocated() - allocated, 1);
+  EXPECT_EQ(System.TaskMemReleased() - released, 0);
 
   // Neither a nil answer nor a nil release is a buffer.
-  com::InjectFault(com::TFaultSite::TaskMemory, com::E_OUTOFMEMORY);
+  System.InjectFault(TFaultSite::TaskMemory, com::E_OUTOFMEMORY);
   EXPECT_EQ(com::CoTaskMemAlloc(8), nullptr);
   com::CoTaskMemFree(nullptr);
-  EXPECT_EQ(com::TaskMemAllocated() - allocated, 1);
-  EXPECT_EQ(com::TaskMemReleased() - released, 0);
+  EXPECT_EQ(System.TaskMemAllocated() - allocated, 1);
+  EXPECT_EQ(System.TaskMemReleased() - released, 0);
 
   com::CoTaskMemFree(buffer);
-  EXPECT_EQ(com::TaskMemReleased() - released, 1);
+  EXPECT_EQ(System.TaskMemReleased() - released, 1);
 }
 
 }  // namespace

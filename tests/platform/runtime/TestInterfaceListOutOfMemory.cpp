@@ -104,9 +104,9 @@ TEST(InterfaceListOutOfMemory, AddThatMustGrowRaisesAndKeepsTheEntries) {
     EXPECT_EQ(list.Get(static_cast<std::int32_t>(i)).Get(), runtime::ToInterface<IUnknown>(held[i]))
         << "entry " << i;
   }
-  const auto liveBeforeClear = runtime::TInterfacedObject::LiveInstances();
+  const auto liveBeforeClear = runtime::TInterfacedObject::LiveInstancesForTesting();
   list.Clear();
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(),
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(),
             liveBeforeClear - static_cast<std::int64_t>(held.size()));
 }
 
@@ -122,7 +122,7 @@ TEST(InterfaceListOutOfMemory, NewObjectDiesWhenItsAppendFails) {
   Events log;
   log.reserve(8);
   TInterfaceList list;
-  const auto liveBefore = runtime::TInterfacedObject::LiveInstances();
+  const auto liveBefore = runtime::TInterfacedObject::LiveInstancesForTesting();
   bool raised = false;
   try {
     AppendNewObject(list, log);
@@ -131,7 +131,7 @@ TEST(InterfaceListOutOfMemory, NewObjectDiesWhenItsAppendFails) {
   }
   EXPECT_TRUE(raised);
   EXPECT_EQ(log, (Events{"TLogged.Create count 1", "TLogged.Destroy"}));
-  EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), liveBefore);
+  EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), liveBefore);
   EXPECT_EQ(list.Count(), 0);
 }
 

@@ -64,16 +64,16 @@ class TSelfPublishing : public runtime::TImplements<TSelfPublishing, TInterfaced
 class InterfacedObject : public ::testing::Test {
  protected:
   void TearDown() override {
-    EXPECT_EQ(TInterfacedObject::LiveInstances(), FLiveAtStart) << "an object outlived its test";
+    EXPECT_EQ(TInterfacedObject::LiveInstancesForTesting(), FLiveAtStart) << "an object outlived its test";
   }
   Events log;
-  const std::int64_t FLiveAtStart = TInterfacedObject::LiveInstances();
+  const std::int64_t FLiveAtStart = TInterfacedObject::LiveInstancesForTesting();
 };
 
 TEST_F(InterfacedObject, CreateGivesCountZeroAfterConstructorsSawOne) {
   TDerived* obj = Create<TDerived>(log);
   EXPECT_EQ(obj->RefCount(), 0);
-  EXPECT_EQ(TInterfacedObject::LiveInstances(), FLiveAtStart + 1);
+  EXPECT_EQ(TInterfacedObject::LiveInstancesForTesting(), FLiveAtStart + 1);
   obj->Free();
   EXPECT_EQ(log,
             (Events{"TBase.Create count 1", "TDerived.Create count 1", "TDerived.Destroy", "TBase.Destroy"}));
@@ -126,7 +126,7 @@ TEST_F(InterfacedObject, FreeWhileCountedRaisesBeforeAnyDestructorAndLeavesItAli
   EXPECT_EQ(log, Events{});
   EXPECT_EQ(obj->RefCount(), 1);
   EXPECT_EQ(named->Text(), "TBase.Text");
-  EXPECT_EQ(TInterfacedObject::LiveInstances(), FLiveAtStart + 1);
+  EXPECT_EQ(TInterfacedObject::LiveInstancesForTesting(), FLiveAtStart + 1);
 
   named.Clear();
   EXPECT_EQ(log, (Events{"TDerived.Destroy", "TBase.Destroy"}));
@@ -135,11 +135,11 @@ TEST_F(InterfacedObject, FreeWhileCountedRaisesBeforeAnyDestructorAndLeavesItAli
 TEST_F(InterfacedObject, LiveInstancesFollowCreationAndDestruction) {
   TDerived* first = Create<TDerived>(log);
   Counted<IUnknown> second = Create<TBase>(log);
-  EXPECT_EQ(TInterfacedObject::LiveInstances(), FLiveAtStart + 2);
+  EXPECT_EQ(TInterfacedObject::LiveInstancesForTesting(), FLiveAtStart + 2);
   first->Free();
-  EXPECT_EQ(TInterfacedObject::LiveInstances(), FLiveAtStart + 1);
+  EXPECT_EQ(TInterfacedObject::LiveInstancesForTesting(), FLiveAtStart + 1);
   second.Clear();
-  EXPECT_EQ(TInterfacedObject::LiveInstances(), FLiveAtStart);
+  EXPECT_EQ(TInterfacedObject::LiveInstancesForTesting(), FLiveAtStart);
 }
 
 struct Lookup {

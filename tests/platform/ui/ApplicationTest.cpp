@@ -107,14 +107,14 @@ TEST_F(EscapedExceptions, ShowTheErrorBoxReleaseTheHandlersReferencesAndTheProgr
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     form->Failure = c.Failure;
-    const auto live = runtime::TInterfacedObject::LiveInstances();
+    const auto live = runtime::TInterfacedObject::LiveInstancesForTesting();
     const auto boxes = ErrorBoxesDuring([&] { ClickWithMouse(*form->btnThrow); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, c.Shown);
     EXPECT_EQ(boxes[0].Title, ui::TApplication::Instance().Title());
     EXPECT_TRUE(boxes[0].ErrorIcon);
     EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(runtime::TInterfacedObject::LiveInstances(), live)
+    EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), live)
         << "the handler's reference was not released";
   }
   ClickWithMouse(*form->btnOk);

@@ -52,11 +52,11 @@ using PaintBoxes = ui::testing::TShownFormTest<TPaintForm>;
 
 TEST_F(PaintBoxes, RequestsOnlyMarkTheBoxAndSeveralGiveOnePaint) {
   ui::testing::ProcessEvents();
-  const auto before = form->PaintBox1->PaintCount();
+  const auto before = form->PaintBox1->PaintCountForTesting();
   for (int i = 0; i < 7; ++i) form->PaintBox1->Invalidate();
-  EXPECT_EQ(form->PaintBox1->PaintCount(), before) << "a request painted at once";
+  EXPECT_EQ(form->PaintBox1->PaintCountForTesting(), before) << "a request painted at once";
   ui::testing::ProcessEvents();
-  EXPECT_EQ(form->PaintBox1->PaintCount(), before + 1);
+  EXPECT_EQ(form->PaintBox1->PaintCountForTesting(), before + 1);
 }
 
 TEST_F(PaintBoxes, EachPaintStartsFromTheWindowColourWithTheBoxBrushAndFontAndTheLastPen) {
