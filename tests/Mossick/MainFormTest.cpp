@@ -8,7 +8,7 @@
 
 #include "MossickFixture.h"
 #include "Transcripts.h"
-#include "tests/platform/ui/ToldTables.h"
+#include "tests/platform/ui/ExpectTold.h"
 
 namespace mossick {
 namespace {

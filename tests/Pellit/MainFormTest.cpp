@@ -10,7 +10,7 @@
 
 #include "PellitFixture.h"
 #include "runtime/Exceptions.h"
-#include "tests/platform/ui/ToldTables.h"
+#include "tests/platform/ui/ExpectTold.h"
 
 namespace pellit {
 namespace {

@@ -12,7 +12,7 @@
 #include "TavrelFixture.h"
 #include "com/Status.h"
 #include "tests/platform/com/PerSystem.h"
-#include "tests/platform/ui/ToldTables.h"
+#include "tests/platform/ui/ExpectTold.h"
 
 namespace tavrel {
 namespace {

@@ -2,16 +2,13 @@
 
 // What assistive tools must be told of each window, on every realisation: the window itself and
 // each control by its name in the layout, nothing for a control that is drawing only. The
-// realisations' tests and the programs' read these back with ui::testing::ToldOf; the Linux
-// programs' end-to-end test (tests/e2e/accessible.sh) reads the same through AT-SPI.
-
-#include <gtest/gtest.h>
+// realisations' tests and the programs' read these back with ui::testing::ToldOf (ExpectTold.h);
+// the Linux programs' end-to-end test reads the programs' through AT-SPI (tests/e2e/told_tree.cpp).
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/Form.h"
 #include "ui/testing/AssistiveTools.h"
 
 namespace told {
@@ -81,19 +78,5 @@ inline const TToldWindow kPellit{
         {"btnGrow", TTold{Button, "Grow", "Alt+G"}},
     },
 };
-
-// Every control of `form` and the window itself told as `want` says.
-inline void ExpectTold(const ui::TForm& form, const TToldWindow& want) {
-  EXPECT_EQ(ui::testing::ToldOf(form), want.Window) << "the window";
-  EXPECT_EQ(form.Controls().size(), want.Controls.size()) << "the table names every control";
-  for (const TToldControl& c : want.Controls) {
-    const ui::TControl* control = form.FindControl(c.Control);
-    if (control == nullptr) {
-      ADD_FAILURE() << "no control " << c.Control;
-      continue;
-    }
-    EXPECT_EQ(ui::testing::ToldOf(*control), c.Told) << c.Control;
-  }
-}
 
 }  // namespace told

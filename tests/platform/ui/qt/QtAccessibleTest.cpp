@@ -13,7 +13,7 @@
 #include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
-#include "../ToldTables.h"
+#include "../ExpectTold.h"
 #include "../ToolsViewForm.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/win32/Win32Native.h"
 #include "ui/win32/Win32Text.h"
 
-#include "../ToldTables.h"
+#include "../ExpectTold.h"
 #include "../ToolsViewForm.h"
 
 namespace {
