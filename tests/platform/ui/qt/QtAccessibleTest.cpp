@@ -68,7 +68,7 @@ TEST_F(AssistiveTools, TheWindowsChildrenAreTheToldControlsInTheLayoutsOrder) {
 
 TEST_F(AssistiveTools, ANameGivenLaterIsTheOneToolsSee) {
   form->Memo2->SetAccessibleName("Answers");
-  EXPECT_EQ(ui::testing::ToldOf(*form->Memo2)->Name, "Answers");
+  EXPECT_EQ(ui::testing::ToldOf(*form->Memo2), (told::TTold{told::Text, "Answers", ""}));
 }
 
 TEST_F(AssistiveTools, AToolFindsTheControlAtAPointButNeverTheBevel) {

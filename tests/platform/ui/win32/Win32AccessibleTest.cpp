@@ -94,7 +94,7 @@ TEST_F(AssistiveTools, ANameGivenLaterIsTheOneToldAndIsAnnounced) {
       0, 0, WINEVENT_OUTOFCONTEXT);
   form->Memo1->SetAccessibleName("Journal");
   ui::testing::ProcessEvents();
-  EXPECT_EQ(ui::testing::ToldOf(*form->Memo1)->Name, "Journal");
+  EXPECT_EQ(ui::testing::ToldOf(*form->Memo1), (told::TTold{told::Text, "Journal", ""}));
   if (hook != nullptr) {
     EXPECT_EQ(announced, ui::WindowOf(*form->Memo1));
     UnhookWinEvent(hook);
