@@ -62,6 +62,10 @@ struct IColored : runtime::IUnknown {
 
 }  // namespace pellit
 
+// Each interface's entry, one line a slot, written out: C++ makes no override from a method's name,
+// so every slot is named once whatever does the binding. A template given the methods would move
+// these lines, not save them, and through a pointer a virtual method would rebind to a later
+// override, which the qualified call Self().C::Method() rules out.
 template <class C>
 class runtime::TInterfaceEntry<pellit::IDrawable, C> : public runtime::TBoundEntry<pellit::IDrawable, C> {
  public:

@@ -6,17 +6,22 @@
 
 #include <cstdint>
 
-#include "MemoBenchForm.h"
+#include "GuidLine.h"
+#include "ui/Application.h"
+#include "ui/testing/TextBoxForm.h"
+#include "ui/testing/UiTesting.h"
 
 namespace bench {
 
-// Fills a fresh box with state.range(0) lines through `append`, then times one more append per
-// iteration together with the layout and painting it causes, as between two presses.
+// Fills a fresh box, which has the focus, with state.range(0) lines through `append`, then times
+// one more append per iteration together with the layout and painting it causes, as between two
+// presses.
 template <class Append>
 void TimeAppends(benchmark::State& state, Append append) {
-  TMemoBenchForm* form = nullptr;
+  ui::testing::TTextBoxForm* form = nullptr;
   ui::TApplication::Instance().CreateForm(form);
   form->Show();
+  form->Memo1->SetFocus();
   for (std::int64_t i = 0; i < state.range(0); ++i) append(*form->Memo1);
   ui::testing::ProcessEvents();
   for (auto _ : state) {

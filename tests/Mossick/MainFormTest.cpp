@@ -8,6 +8,7 @@
 
 #include "MossickFixture.h"
 #include "Transcripts.h"
+#include "tests/platform/ui/ExpectTold.h"
 
 namespace mossick {
 namespace {
@@ -127,6 +128,10 @@ TEST_F(MossickWindow, LogIsAnEditableWrappingBoxWhereTabMovesTheFocus) {
   ui::testing::PressKey(memo, ui::testing::TKey::Tab);
   EXPECT_EQ(ui::testing::MemoText(memo), "a");
   EXPECT_EQ(ui::testing::FocusedName(*Form1), "btnAsInterface");
+}
+
+TEST_F(MossickWindow, AssistiveToolsAreToldEveryControlsRoleAndName) {
+  told::ExpectTold(*Form1, told::kMossick);
 }
 
 }  // namespace

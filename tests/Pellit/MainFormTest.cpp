@@ -10,6 +10,7 @@
 
 #include "PellitFixture.h"
 #include "runtime/Exceptions.h"
+#include "tests/platform/ui/ExpectTold.h"
 
 namespace pellit {
 namespace {
@@ -521,6 +522,10 @@ TEST_P(NudgeOverAnEntryThatCannotMove, MovesTheShapesBeforeItOnlyAndAsksForNoRep
 
 INSTANTIATE_TEST_SUITE_P(Pellit, NudgeOverAnEntryThatCannotMove, ::testing::ValuesIn(kNudges),
                          [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+
+TEST_F(PellitWindow, AssistiveToolsAreToldEveryControlsRoleAndName) {
+  told::ExpectTold(*Form1, told::kPellit);
+}
 
 }  // namespace
 }  // namespace pellit

@@ -8,6 +8,7 @@
 #include "ui/testing/ButtonPresses.h"
 #include "ui/testing/FocusModel.h"
 #include "ui/testing/RandomRun.h"
+#include "ui/testing/WindowRepaint.h"
 
 namespace pellit {
 namespace {
@@ -100,12 +101,7 @@ class TPellitRun {
                                       Form1->PaintBox1->Invalidate();
                                     }};
                      }});
-    kinds.push_back({"repaint the window", 1, nullptr, [this](TSeededGenerator&) {
-                       return TStep{"repaint the window", [this] {
-                                      ExpectPaint();
-                                      InvalidateWindow(*Form1);
-                                    }};
-                     }});
+    kinds.push_back(WindowRepaintKind(*Form1, [this] { ExpectPaint(); }));
     kinds.push_back(FFocus.TabKind());
     return kinds;
   }
@@ -150,11 +146,7 @@ class TPellitRun {
 
 TEST_F(PellitWindow, RandomRunsOfPressesAndRepaintsShowTheModelsShapesPixelForPixel) {
   RunEachOnAFreshWindow(
-      PlanFromEnvironment(600), [this] { ReopenWindow(); },
-      [&](TRandomRun& random) {
-        TPellitRun world(liveBefore);
-        return random.Go(world.Kinds(), [&world] { return world.Matches(); });
-      });
+      PlanFromEnvironment(600), [this] { ReopenWindow(); }, [this] { return TPellitRun(liveBefore); });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "TavrelFixture.h"
 #include "com/Status.h"
 #include "tests/platform/com/PerSystem.h"
+#include "tests/platform/ui/ExpectTold.h"
 
 namespace tavrel {
 namespace {
@@ -208,6 +209,10 @@ TEST_F(TavrelWindow, LayoutMatchesTheStoredTable) {
   EXPECT_EQ(ui::testing::TabOrder(*Form1), (TLines{"btnGenerate", "Memo1"}));
 
   ui::testing::ExpectFixedDialog(*Form1, "GUID Generator", 365, 209);
+}
+
+TEST_F(TavrelWindow, AssistiveToolsAreToldEveryControlsRoleAndName) {
+  told::ExpectTold(*Form1, told::kTavrel);
 }
 
 }  // namespace

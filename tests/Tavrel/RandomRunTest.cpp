@@ -8,11 +8,8 @@
 
 #include "GuidTextShape.h"
 #include "TavrelFixture.h"
-#include "ui/testing/ButtonPresses.h"
-#include "ui/testing/FocusModel.h"
-#include "ui/testing/MemoEdits.h"
-#include "ui/testing/MemoModel.h"
 #include "ui/testing/RandomRun.h"
+#include "ui/testing/TextBoxWindowRun.h"
 
 namespace tavrel {
 namespace {
@@ -23,32 +20,17 @@ constexpr std::int32_t kGuidLength = 38;
 
 // One fresh window's run: the box's model, with each GUID the program appends taken from the
 // box at the place the model gives it, once it has the text form's shape and is new.
-class TTavrelRun {
+class TTavrelRun : public TTextBoxWindowRun {
  public:
   TTavrelRun()
-      : FFocus(*Form1, {Form1->btnGenerate, Form1->Memo1}),
-        FEdits(*Form1->Memo1, FModel, FFocus),
-        FPresses(*Form1, FFocus, {{Form1->btnGenerate, 1, 0, [this] { AdoptGuid(); }}}) {
-    FFocus.OnTabbedInto = [this](ui::TControl& control) {
-      if (&control == Form1->Memo1) FModel.ForgetCaret();
-    };
-  }
+      : TTextBoxWindowRun(*Form1, *Form1->Memo1, {Form1->btnGenerate, Form1->Memo1}, [this](TMemoModel&) {
+          return std::vector<TPressable>{{Form1->btnGenerate, 1, 0, [this] { AdoptGuid(); }}};
+        }) {}
 
-  std::vector<TActionKind> Kinds() {
-    std::vector<TActionKind> kinds = FPresses.Kinds({.Mouse = 6, .Space = 3, .Enter = 3});
-    for (TActionKind& kind : FEdits.Kinds()) kinds.push_back(std::move(kind));
-    kinds.push_back(FFocus.TabKind());
-    kinds.push_back({"repaint", 1, nullptr, [](TSeededGenerator&) {
-                       return TStep{"repaint the window", [] { InvalidateWindow(*Form1); }};
-                     }});
-    return kinds;
-  }
-
-  ::testing::AssertionResult Matches() {
-    ProcessEvents();
+ protected:
+  ::testing::AssertionResult MatchesToo() override {
     if (!FGuidProblem.empty()) return ::testing::AssertionFailure() << FGuidProblem;
-    if (auto memo = FEdits.Matches(); !memo) return memo;
-    return FFocus.Matches();
+    return ::testing::AssertionSuccess();
   }
 
  private:
@@ -66,21 +48,12 @@ class TTavrelRun {
     FModel.Overwrite(at, shown);
   }
 
-  TMemoModel FModel;
-  TFocusModel FFocus;
-  TMemoEdits FEdits;
-  TButtonPresses FPresses;
   std::set<std::string> FSeen;
   std::string FGuidProblem;
 };
 
 TEST_F(TavrelWindow, RandomRunsOfPressesAndEditsKeepTheBoxAsTheAppendRuleGives) {
-  RunEachOnAFreshWindow(
-      PlanFromEnvironment(600), [this] { ReopenWindow(); },
-      [&](TRandomRun& random) {
-        TTavrelRun world;
-        return random.Go(world.Kinds(), [&world] { return world.Matches(); });
-      });
+  RunEachOnAFreshWindow(PlanFromEnvironment(600), [this] { ReopenWindow(); }, [] { return TTavrelRun(); });
 }
 
 }  // namespace

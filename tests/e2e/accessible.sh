@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What assistive tools see of a program's real window, through AT-SPI on a private bus, and how
 # its text box answers Alt with a letter.
-#   accessible.sh BIN tavrel|mossick|pellit
+#   accessible.sh BIN tavrel|mossick|pellit TOLD_TREE
+#     TOLD_TREE   e2e_told_tree, which prints what the unit tests' table says tools must see
 # The window is a dialog called by its caption; every control has a role and a name (buttons
 # their caption without the &, with the accelerator as the shortcut); the focus starts at the
 # first tab stop and follows Tab. In a text box, Alt with a letter types nothing and presses no
@@ -9,8 +10,10 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
-BIN=${1:?usage: accessible.sh BIN tavrel|mossick|pellit}
-PROGRAM=${2:?usage: accessible.sh BIN tavrel|mossick|pellit}
+USAGE="usage: accessible.sh BIN tavrel|mossick|pellit TOLD_TREE"
+BIN=${1:?$USAGE}
+PROGRAM=${2:?$USAGE}
+TOLD_TREE=${3:?$USAGE}
 e2e_begin "accessible-$PROGRAM"
 
 # Debian's Python: the one that has the AT-SPI bindings.
@@ -18,50 +21,18 @@ PYTHON=/usr/bin/python3
 TREE=$(dirname "$0")/accessible-tree.py
 
 case "$PROGRAM" in
-  tavrel)
-    TITLE="GUID Generator"
-    read -r -d '' EXPECTED <<'EOF_TREE'
-application "Tavrel"
-  dialog "GUID Generator"
-    push button "Generate GUID" focused
-    text "GUIDs"
-EOF_TREE
-    # The memo has the focus after one Tab; the letter is the button's first, which has no &.
-    MEMO_X=200 MEMO_Y=100 ALT_LETTER=g
-    ;;
-  mossick)
-    TITLE="Interface Demo"
-    read -r -d '' EXPECTED <<'EOF_TREE'
-application "Mossick"
-  dialog "Interface Demo"
-    push button "Create as Object" focused
-    text "Log"
-    push button "Create as Interface"
-    push button "Explicit Destroy"
-    push button "Function Call"
-    push button "Function Call - Const"
-EOF_TREE
-    MEMO_X=240 MEMO_Y=120 ALT_LETTER=c
-    ;;
-  pellit)
-    TITLE="Graphics Demo"
-    read -r -d '' EXPECTED <<'EOF_TREE'
-application "Pellit"
-  dialog "Graphics Demo"
-    image "Drawing"
-    push button "New Square" Alt+S focused
-    push button "New Mark" Alt+M
-    push button "Clear" Alt+C
-    push button "Nudge Left" Alt+L
-    push button "Nudge Right" Alt+R
-    push button "Nudge Up" Alt+U
-    push button "Nudge Down" Alt+D
-    push button "Grow" Alt+G
-EOF_TREE
-    MEMO_X='' ALT_LETTER=''
-    ;;
+  # The memo has the focus after one Tab; the letter is the first button's first, which has no &.
+  tavrel) MEMO_X=200 MEMO_Y=100 ALT_LETTER=g ;;
+  mossick) MEMO_X=240 MEMO_Y=120 ALT_LETTER=c ;;
+  pellit) MEMO_X='' ALT_LETTER='' ;;
   *) die "unknown program '$PROGRAM'" ;;
 esac
+
+# The window and its controls as the unit tests' table has them (TOLD_TREE prints it), the focus
+# on the first button, each program's first tab stop.
+EXPECTED=$("$TOLD_TREE" "$PROGRAM" | awk '!done && /^    push button / { $0 = $0 " focused"; done = 1 } { print }') ||
+  die "no table for $PROGRAM"
+TITLE=$(sed -n 's/^  dialog "\(.*\)"$/\1/p' <<<"$EXPECTED")
 
 accessible_tree() {
   "$PYTHON" "$TREE" "$PROGRAM_PID" 2>"$E2E_TMP/tree.log" || die "no tree: $(cat "$E2E_TMP/tree.log")"

@@ -8,8 +8,11 @@
 #include <QString>
 #include <string>
 
-#include "../MemoBenchForm.h"
+#include "../GuidLine.h"
+#include "ui/Application.h"
 #include "ui/qt/QtNative.h"
+#include "ui/testing/TextBoxForm.h"
+#include "ui/testing/UiTesting.h"
 
 namespace {
 
@@ -26,10 +29,11 @@ QString PastedText(bool oneLine) {
 }
 
 // A box with the text pasted at the caret, as Ctrl+V puts it, all painted.
-bench::TMemoBenchForm& PastedBox(const QString& text) {
-  bench::TMemoBenchForm* form = nullptr;
+ui::testing::TTextBoxForm& PastedBox(const QString& text) {
+  ui::testing::TTextBoxForm* form = nullptr;
   ui::TApplication::Instance().CreateForm(form);
   form->Show();
+  form->Memo1->SetFocus();
   // A copy of its own, as a paste from the clipboard brings: a text that shares its buffer, with
   // room to spare, with the document's makes Qt 6.4 take minutes over a text of many lines.
   static_cast<QPlainTextEdit&>(ui::WidgetOf(*form->Memo1))
@@ -47,7 +51,7 @@ void BM_FirstPressAfterPaste(benchmark::State& state) {
   const QString text = PastedText(state.range(0) == 1);
   for (auto _ : state) {
     state.PauseTiming();
-    bench::TMemoBenchForm& form = PastedBox(text);
+    ui::testing::TTextBoxForm& form = PastedBox(text);
     state.ResumeTiming();
     Press(*form.Memo1);
     state.PauseTiming();
@@ -57,7 +61,7 @@ void BM_FirstPressAfterPaste(benchmark::State& state) {
 }
 
 void BM_LaterPressAfterPaste(benchmark::State& state) {
-  bench::TMemoBenchForm& form = PastedBox(PastedText(state.range(0) == 1));
+  ui::testing::TTextBoxForm& form = PastedBox(PastedText(state.range(0) == 1));
   Press(*form.Memo1);
   for (auto _ : state) Press(*form.Memo1);
   ui::TApplication::Instance().DestroyForms();
@@ -74,7 +78,7 @@ void BM_PasteOneLine(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    bench::TMemoBenchForm* form = nullptr;
+    ui::testing::TTextBoxForm* form = nullptr;
     ui::TApplication::Instance().CreateForm(form);
     form->Show();
     form->Memo1->SetFocus();

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "../GuidLine.h"
 #include "ui/Application.h"
+#include "ui/testing/TextBoxForm.h"
 #include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 
@@ -19,22 +21,8 @@ namespace {
 
 // Tavrel's window, with the focus on the button, as after a press: a focused box would hide,
 // move and show its caret at each append, which a box that is only written to never does.
-class TBenchForm : public ui::TForm {
- public:
-  ui::TButton* Button1 = nullptr;
-  ui::TMemo* Memo1 = nullptr;
-  static const ui::TFormLayout<TBenchForm> Layout;
-  void Button1Click(runtime::TObject*) {}
-};
+using TBenchForm = ui::testing::TTextBoxForm;
 
-const ui::TFormLayout<TBenchForm> TBenchForm::Layout{
-    .Controls = {ui::Button(&TBenchForm::Button1, "Button1", {8, 8, 97, 25}, "Generate GUID", 0,
-                            &TBenchForm::Button1Click),
-                 ui::Memo(&TBenchForm::Memo1, "Memo1", {120, 8, 233, 193}, 1)},
-    .Properties = {.Caption = "Bench", .ClientWidth = 365, .ClientHeight = 209},
-};
-
-const std::string kLine = "{6B29FC40-CA47-1067-B31D-00DD010662DA}";
 const std::wstring kControlLine = L"{6B29FC40-CA47-1067-B31D-00DD010662DA}\r\n";
 // Appends timed at each size: fewer in the largest box, where one costs ten times as much.
 int TimedAppends(std::int64_t lines) { return lines >= 100'000 ? 500 : 2000; }
@@ -47,7 +35,7 @@ double Median(std::vector<double> values) {
 
 using TAppend = std::function<void(ui::TMemo&)>;
 
-void AddToList(ui::TMemo& memo) { memo.Lines().Add(kLine); }
+void AddToList(ui::TMemo& memo) { memo.Lines().Add(bench::kGuidLine); }
 
 // What the control itself costs: caret to the end, then the line with its break.
 void ReplaceSelectionAtEnd(HWND edit) {

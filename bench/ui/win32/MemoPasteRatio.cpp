@@ -7,18 +7,18 @@
 #include <functional>
 #include <string>
 
-#include "../MemoBenchForm.h"
 #include "ui/Application.h"
+#include "ui/testing/TextBoxForm.h"
 #include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 
 namespace {
 
-using bench::TMemoBenchForm;
+using ui::testing::TTextBoxForm;
 
 // Milliseconds that `paste` takes, with the paint after it, in a fresh window.
-double MillisecondsToPaste(const std::function<void(TMemoBenchForm&)>& paste) {
-  TMemoBenchForm* form = nullptr;
+double MillisecondsToPaste(const std::function<void(TTextBoxForm&)>& paste) {
+  TTextBoxForm* form = nullptr;
   ui::TApplication::Instance().CreateForm(form);
   form->Show();
   form->Memo1->SetFocus();
@@ -45,7 +45,7 @@ void PutOnClipboard(HWND owner, const std::wstring& text) {
 
 // An EDIT of the memo's styles and place, without the memo's own handling, given the clipboard's
 // text by its own paste.
-void PasteIntoBareEdit(TMemoBenchForm& form) {
+void PasteIntoBareEdit(TTextBoxForm& form) {
   const HWND memo = ui::WindowOf(*form.Memo1);
   RECT place{};
   GetWindowRect(memo, &place);
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
   for (const std::size_t length : {12'500u, 25'000u, 50'000u, 100'000u, 1'048'576u}) {
     const std::string word(length, 'x');
     const double memo =
-        MillisecondsToPaste([&](TMemoBenchForm& form) { ui::testing::Paste(*form.Memo1, word); });
+        MillisecondsToPaste([&](TTextBoxForm& form) { ui::testing::Paste(*form.Memo1, word); });
     // The bare control's 1 MB would take over twenty minutes.
-    const double bare = length > 100'000u ? 0 : MillisecondsToPaste([&](TMemoBenchForm& form) {
+    const double bare = length > 100'000u ? 0 : MillisecondsToPaste([&](TTextBoxForm& form) {
       PutOnClipboard(ui::WindowOf(*form.Memo1), std::wstring(length, L'x'));
       PasteIntoBareEdit(form);
     });

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -229,6 +230,17 @@ inline void RunEachOnAFreshWindow(const TRandomPlan& plan, const std::function<v
     separator = ", ";
   }
   std::printf("[ random   ] %s)\n", text.str().c_str());
+}
+
+// The same with a fresh model for each run, made by `make`: an object whose Kinds() are the
+// run's actions and whose Matches() checks the window against the model.
+template <class MakeModel>
+  requires std::invocable<MakeModel&>
+void RunEachOnAFreshWindow(const TRandomPlan& plan, const std::function<void()>& reopen, MakeModel make) {
+  RunEachOnAFreshWindow(plan, reopen, [&make](TRandomRun& random) {
+    auto model = make();
+    return random.Go(model.Kinds(), [&model] { return model.Matches(); });
+  });
 }
 
 // Where two texts first differ, with a little of each around that place, line breaks shown.

@@ -11,11 +11,11 @@
 #include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
-#include "MemoForm.h"
+#include "ui/testing/TextBoxForm.h"
 
 namespace {
 
-using ui_test::TMemoForm;
+using ui::testing::TTextBoxForm;
 
 class MemoLines : public ::testing::Test {
  protected:
@@ -31,7 +31,7 @@ class MemoLines : public ::testing::Test {
   std::vector<std::string> All() { return ui::testing::LinesOf(*form->Memo1); }
   std::int32_t End() { return static_cast<std::int32_t>(Text().size()); }
 
-  TMemoForm* form = nullptr;
+  TTextBoxForm* form = nullptr;
 };
 
 TEST_F(MemoLines, AnUntouchedBoxHoldsOneLinePerAppendEachEndedByABreak) {

@@ -15,11 +15,11 @@
 #include "ui/qt/QtNative.h"
 #include "ui/testing/UiTesting.h"
 
-#include "../MemoForm.h"
+#include "ui/testing/TextBoxForm.h"
 
 namespace {
 
-using ui_test::TMemoForm;
+using ui::testing::TTextBoxForm;
 
 // Collects what the box's viewport paints.
 class TPaintLog final : public QObject {
@@ -58,7 +58,7 @@ class MemoRepaint : public ::testing::Test {
 
   int LineHeight() { return Edit().fontMetrics().lineSpacing(); }
 
-  TMemoForm* form = nullptr;
+  TTextBoxForm* form = nullptr;
   TPaintLog log;
 };
 

@@ -2,94 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Application.h"
 #include "ui/qt/QtAccessible.h"
 #include "ui/qt/QtNative.h"
+#include "ui/testing/AssistiveTools.h"
+#include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
+
+#include "../ExpectTold.h"
+#include "../ToolsViewForm.h"
 
 namespace {
 
-class TSpokenForm;
-TSpokenForm* SpokenForm = nullptr;
+using told::TToolsViewForm;
 
-class TSpokenForm : public ui::TForm {
- public:
-  ui::TBevel* Bevel1 = nullptr;
-  ui::TPaintBox* PaintBox1 = nullptr;
-  ui::TButton* btnDraw = nullptr;
-  ui::TButton* btnPlain = nullptr;
-  ui::TMemo* Memo1 = nullptr;
-  ui::TMemo* Memo2 = nullptr;
-
-  void Ignore(runtime::TObject*) {}
-
-  static const ui::TFormLayout<TSpokenForm> Layout;
-};
-
-// clang-format off: a table, one control a row
-const ui::TFormLayout<TSpokenForm> TSpokenForm::Layout{
-    .Controls = {
-        ui::Bevel(&TSpokenForm::Bevel1, "Bevel1", {100, 8, 90, 90}),
-        ui::PaintBox(&TSpokenForm::PaintBox1, "PaintBox1", {108, 16, 74, 74}, &TSpokenForm::Ignore,
-                     "Drawing"),
-        ui::Button(&TSpokenForm::btnDraw, "btnDraw", {8, 8, 80, 25}, "&Draw it", 0, &TSpokenForm::Ignore),
-        ui::Button(&TSpokenForm::btnPlain, "btnPlain", {8, 40, 80, 25}, "Plain", 1, &TSpokenForm::Ignore),
-        ui::Memo(&TSpokenForm::Memo1, "Memo1", {200, 8, 90, 90}, 2, "Notes"),
-        ui::Memo(&TSpokenForm::Memo2, "Memo2", {200, 100, 90, 90}, 3),
-    },
-    .Properties = {.Caption = "Spoken", .ClientWidth = 300, .ClientHeight = 200},
-};
-// clang-format on
-
-class TFrameForm;
-TFrameForm* FrameForm = nullptr;
-
-class TFrameForm : public ui::TForm {
- public:
-  static const ui::TFormLayout<TFrameForm> Layout;
-};
-
-const ui::TFormLayout<TFrameForm> TFrameForm::Layout{
-    .Controls = {},
-    .Properties = {.Caption = "Sizeable",
-                   .ClientWidth = 100,
-                   .ClientHeight = 80,
-                   .BorderStyle = ui::TBorderStyle::bsSizeable},
-};
-
-// One accessible object as a tool lists it: role, name, and the key that presses it.
-struct TSpoken {
-  QAccessible::Role Role;
-  std::string Name;
-  std::string Shortcut;
-  friend bool operator==(const TSpoken&, const TSpoken&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const TSpoken& s) {
-    return out << "{role 0x" << std::hex << s.Role << std::dec << ", '" << s.Name << "', '" << s.Shortcut
-               << "'}";
-  }
-};
-
-TSpoken SpokenOf(QAccessibleInterface& object) {
-  TSpoken spoken{object.role(), object.text(QAccessible::Name).toStdString(), ""};
-  if (QAccessibleActionInterface* actions = object.actionInterface()) {
-    const QStringList keys = actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
-    if (!keys.isEmpty()) spoken.Shortcut = keys.front().toStdString();
-  }
-  return spoken;
-}
-
-QAccessibleInterface& InterfaceOf(const ui::TForm& form) {
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&ui::WindowOf(form));
-  if (window == nullptr) throw std::runtime_error("the window has no accessible interface");
-  return *window;
-}
-
-std::vector<TSpoken> ChildrenOf(QAccessibleInterface& parent) {
-  std::vector<TSpoken> children;
+// Each child's role and name, as a tool walks the tree: every child there, knowing its place and
+// its parent.
+std::vector<std::pair<QAccessible::Role, std::string>> ChildrenOf(QAccessibleInterface& parent) {
+  std::vector<std::pair<QAccessible::Role, std::string>> children;
   for (int i = 0; i < parent.childCount(); ++i) {
     QAccessibleInterface* child = parent.child(i);
     if (child == nullptr) {
@@ -98,51 +32,48 @@ std::vector<TSpoken> ChildrenOf(QAccessibleInterface& parent) {
     }
     EXPECT_EQ(parent.indexOfChild(child), i);
     EXPECT_EQ(child->parent(), &parent);
-    children.push_back(SpokenOf(*child));
+    children.emplace_back(child->role(), child->text(QAccessible::Name).toStdString());
   }
   return children;
 }
 
-class AssistiveTools : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ui::TApplication::Instance().CreateForm(SpokenForm);
-    SpokenForm->Show();
-    ui::testing::ProcessEvents();
-  }
-  void TearDown() override { ui::TApplication::Instance().DestroyForms(); }
-};
+QAccessibleInterface& InterfaceOf(const ui::TForm& form) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&ui::WindowOf(form));
+  if (window == nullptr) throw std::runtime_error("the window has no accessible interface");
+  return *window;
+}
 
-TEST_F(AssistiveTools, ADialogWindowIsADialogCalledByItsCaption) {
-  EXPECT_EQ(SpokenOf(InterfaceOf(*SpokenForm)), (TSpoken{QAccessible::Dialog, "Spoken", ""}));
+using AssistiveTools = ui::testing::TShownFormTest<TToolsViewForm>;
+
+TEST_F(AssistiveTools, AreToldWhatTheTableSaysOfTheWindowAndEveryControl) {
+  told::ExpectTold(*form, told::kToolsView);
+  EXPECT_EQ(form->Memo1->AccessibleName(), "Log");
 }
 
 TEST_F(AssistiveTools, ASizeableWindowIsAFrame) {
-  ui::TApplication::Instance().CreateForm(FrameForm);
-  EXPECT_EQ(SpokenOf(InterfaceOf(*FrameForm)), (TSpoken{QAccessible::Window, "Sizeable", ""}));
+  told::TSizeableForm* sizeable = nullptr;
+  ui::TApplication::Instance().CreateForm(sizeable);
+  EXPECT_EQ(ui::testing::ToldOf(*sizeable), told::kSizeableWindow);
 }
 
-TEST_F(AssistiveTools, EveryControlButTheBevelHasARoleAndANameAndButtonsTheirAccelerator) {
-  EXPECT_EQ(ChildrenOf(InterfaceOf(*SpokenForm)), (std::vector<TSpoken>{
-                                                      {QAccessible::Graphic, "Drawing", ""},
-                                                      {QAccessible::Button, "Draw it", "Alt+D"},
-                                                      {QAccessible::Button, "Plain", ""},
-                                                      {QAccessible::EditableText, "Notes", ""},
-                                                      {QAccessible::EditableText, "", ""},  // none given
-                                                  }));
-  EXPECT_EQ(SpokenForm->Memo1->AccessibleName(), "Notes");
+// What a tool walking the tree finds: the told controls alone, in the layout's order.
+TEST_F(AssistiveTools, TheWindowsChildrenAreTheToldControlsInTheLayoutsOrder) {
+  std::vector<std::string> want;
+  for (const told::TToldControl& c : told::kToolsView.Controls)
+    if (c.Told) want.push_back(c.Told->Name);
+  std::vector<std::string> names;
+  for (const auto& child : ChildrenOf(InterfaceOf(*form))) names.push_back(child.second);
+  EXPECT_EQ(names, want);
 }
 
 TEST_F(AssistiveTools, ANameGivenLaterIsTheOneToolsSee) {
-  SpokenForm->Memo2->SetAccessibleName("Answers");
-  QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(&ui::WidgetOf(*SpokenForm->Memo2));
-  ASSERT_NE(memo, nullptr);
-  EXPECT_EQ(memo->text(QAccessible::Name).toStdString(), "Answers");
+  form->Memo2->SetAccessibleName("Answers");
+  EXPECT_EQ(ui::testing::ToldOf(*form->Memo2), (told::TTold{told::Text, "Answers", ""}));
 }
 
 TEST_F(AssistiveTools, AToolFindsTheControlAtAPointButNeverTheBevel) {
-  QAccessibleInterface& window = InterfaceOf(*SpokenForm);
-  const QPoint origin = ui::WindowOf(*SpokenForm).mapToGlobal(QPoint(0, 0));
+  QAccessibleInterface& window = InterfaceOf(*form);
+  const QPoint origin = ui::WindowOf(*form).mapToGlobal(QPoint(0, 0));
   // Inside the paint box, and on the bevel's edge outside it.
   QAccessibleInterface* inside = window.childAt(origin.x() + 120, origin.y() + 30);
   ASSERT_NE(inside, nullptr);
@@ -184,8 +115,10 @@ TEST_P(RolesWhateverTheCreationOrder, HoldForTheWindowAndItsControlsAndTheHidden
 
   QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&window);
   ASSERT_NE(spoken, nullptr);
-  EXPECT_EQ(SpokenOf(*spoken), (TSpoken{QAccessible::Dialog, "Spoken", ""}));
-  EXPECT_EQ(ChildrenOf(*spoken), (std::vector<TSpoken>{{QAccessible::Graphic, "Drawing", ""}}));
+  EXPECT_EQ(spoken->role(), QAccessible::Dialog);
+  EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), "Spoken");
+  EXPECT_EQ(ChildrenOf(*spoken),
+            (std::vector<std::pair<QAccessible::Role, std::string>>{{QAccessible::Graphic, "Drawing"}}));
 }
 
 const TCreationOrder kCreationOrders[] = {

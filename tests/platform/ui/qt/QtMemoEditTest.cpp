@@ -7,11 +7,11 @@
 #include "ui/qt/QtNative.h"
 #include "ui/testing/UiTesting.h"
 
-#include "../MemoForm.h"
+#include "ui/testing/TextBoxForm.h"
 
 namespace {
 
-ui_test::TMemoForm* KeysForm = nullptr;
+ui::testing::TTextBoxForm* KeysForm = nullptr;
 
 class MemoKeys : public ::testing::Test {
  protected:

@@ -15,7 +15,7 @@
 #include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
-#include "../MemoForm.h"
+#include "ui/testing/TextBoxForm.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(WrappedRows, AreQtsOwnForEveryKindOfText) {
   }
 }
 
-class LongLineInTheBox : public ui::testing::TShownFormTest<ui_test::TMemoForm> {
+class LongLineInTheBox : public ui::testing::TShownFormTest<ui::testing::TTextBoxForm> {
  protected:
   void SetUp() override {
     TShownFormTest::SetUp();

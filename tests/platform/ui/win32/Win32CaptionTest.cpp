@@ -8,25 +8,11 @@
 
 #include "ui/Application.h"
 #include "ui/testing/Expectations.h"
+#include "ui/testing/TextBoxForm.h"
 #include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
 
 namespace {
-
-class TCaptionForm : public ui::TForm {
- public:
-  ui::TButton* btnGo = nullptr;
-  ui::TMemo* Memo1 = nullptr;
-  void btnGoClick(runtime::TObject*) {}
-  static const ui::TFormLayout<TCaptionForm> Layout;
-};
-
-const ui::TFormLayout<TCaptionForm> TCaptionForm::Layout{
-    .Controls = {ui::Button(&TCaptionForm::btnGo, "btnGo", {8, 8, 97, 25}, "&Go", 0,
-                            &TCaptionForm::btnGoClick),
-                 ui::Memo(&TCaptionForm::Memo1, "Memo1", {120, 8, 233, 193}, 1)},
-    .Properties = {.Caption = "Go", .ClientWidth = 365, .ClientHeight = 209},
-};
 
 // How far apart two colours are, summed over the channels.
 int Distance(COLORREF a, COLORREF b) {
@@ -46,12 +32,12 @@ std::string Text(COLORREF c) {
          std::to_string(GetBValue(c));
 }
 
-using Caption = ui::testing::TShownFormTest<TCaptionForm>;
+using Caption = ui::testing::TShownFormTest<ui::testing::TTextBoxForm>;
 
 TEST_F(Caption, IsTheActiveWindowsWhileTheFocusIsInTheWindow) {
   const HWND window = ui::WindowOf(*form);
   ASSERT_EQ(GetActiveWindow(), window);
-  EXPECT_TRUE(form->btnGo->Focused()) << "the first tab stop has the focus once the window is shown";
+  EXPECT_TRUE(form->Button1->Focused()) << "the first tab stop has the focus once the window is shown";
 
   // A point of the caption bar clear of the icon, the text and the close box: three quarters of
   // the way across, half a caption above the client area.

@@ -11,7 +11,7 @@
 #include "ui/win32/Win32Native.h"
 #include "ui/win32/Win32Text.h"
 
-#include "../MemoForm.h"
+#include "ui/testing/TextBoxForm.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::vector<LRESULT> RowStarts(HWND edit) {
   return starts;
 }
 
-class LongPaste : public ui::testing::TShownFormTest<ui_test::TMemoForm> {
+class LongPaste : public ui::testing::TShownFormTest<ui::testing::TTextBoxForm> {
  protected:
   void SetUp() override {
     TShownFormTest::SetUp();
