@@ -43,10 +43,12 @@ std::string DisplayedCaption(std::string_view caption) {
 
 char32_t CaptionAccelerator(std::string_view caption) {
   char32_t accelerator = 0;
-  ReadMarks(caption, [](std::string_view) {}, [&](char32_t character) {
-    accelerator = character;
-    return false;
-  });
+  ReadMarks(
+      caption, [](std::string_view) {},
+      [&](char32_t character) {
+        accelerator = character;
+        return false;
+      });
   return accelerator;
 }
 

@@ -53,16 +53,16 @@ std::vector<std::uint32_t> ButtonPixels(HWND parent, const std::string& caption)
 
 // Captions that mark no character: a system button draws each as its displayed caption.
 TEST(SystemButtons, ShowACaptionAsItsDisplayedText) {
-  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 40, nullptr, nullptr,
-                                      nullptr, nullptr);
+  const HWND parent =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 40, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(parent, nullptr);
   for (const std::string caption : {"Fish && Chips", "a&&", "a&", "&", "a&&&", "a&&&&b"}) {
     const std::string displayed = ui::DisplayedCaption(caption);
-    EXPECT_EQ(ButtonPixels(parent, caption), ButtonPixels(parent, Literal(displayed)))
+    EXPECT_TRUE(ButtonPixels(parent, caption) == ButtonPixels(parent, Literal(displayed)))
         << caption << " shown as " << displayed;
   }
   // The comparison tells captions apart: a trailing mark is not dropped.
-  EXPECT_NE(ButtonPixels(parent, "a&"), ButtonPixels(parent, "a"));
+  EXPECT_FALSE(ButtonPixels(parent, "a&") == ButtonPixels(parent, "a"));
   DestroyWindow(parent);
 }
 
