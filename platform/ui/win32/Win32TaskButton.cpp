@@ -1,7 +1,7 @@
 #include "Win32Native.h"
 #include "Win32Text.h"
+#include "Win32WindowClass.h"
 #include "ui/Application.h"
-#include "winapi/ProgramResources.h"
 
 namespace ui {
 
@@ -11,19 +11,9 @@ constexpr wchar_t kTaskClass[] = L"CountedApplication";
 // Posted to the task window once it has the focus: the focus goes on to a form from there.
 constexpr UINT kPassFocusOn = WM_APP + 2;
 
+// The button's icon is the program's.
 ATOM TaskClass(WNDPROC procedure) {
-  static const ATOM atom = [procedure] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    // The button's icon is the program's; a test program has none.
-    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON));
-    if (type.hIcon == nullptr) type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    type.lpszClassName = kTaskClass;
-    return RegisterClassExW(&type);
-  }();
-  return atom;
+  return WindowClassAtom({.Name = kTaskClass, .Procedure = procedure, .ProgramIcon = true});
 }
 
 // The window the user was last in among the forms the task window owns, or the box a form waits
