@@ -69,9 +69,15 @@ TEST(WindowClasses, AskedForByManyThreadsAtOnceAreRegisteredOnce) {
 }
 
 TEST(WindowClasses, ThatTheSystemRefusesThrow) {
-  // A class name is an atom's text, which is at most 255 characters long.
-  const std::wstring tooLong(300, L'x');
-  EXPECT_THROW(ui::WindowClassAtom({.Name = tooLong.c_str(), .Procedure = &Procedure}), runtime::Exception);
+  // Taken by a registration of someone else's in this process.
+  WNDCLASSEXW other{};
+  other.cbSize = sizeof other;
+  other.lpfnWndProc = &Procedure;
+  other.hInstance = GetModuleHandleW(nullptr);
+  other.lpszClassName = L"CountedTestTaken";
+  ASSERT_NE(RegisterClassExW(&other), 0);
+  EXPECT_THROW(ui::WindowClassAtom({.Name = L"CountedTestTaken", .Procedure = &Procedure}),
+               runtime::Exception);
 }
 
 }  // namespace
