@@ -54,15 +54,15 @@ void DrawStraight(const TPixelRows& raster, const TAxis& major, const TAxis& min
 // coordinate, as in GDI, so a line and its reverse share their middle pixels: toward the start
 // (b = 1) when the minor coordinate grows, away from it (b = 0) when it shrinks. That closed
 // form, inverted, gives the steps whose pixels are visible, and only those are walked.
-void DrawRasterLine(const TPixelRows& raster, TPoint from, TPoint to, std::uint32_t pixel) {
+void DrawRasterLine(const TPixelRows& rows, TPoint from, TPoint to, std::uint32_t word) {
   const std::int64_t dx = std::int64_t{to.X} - from.X;
   const std::int64_t dy = std::int64_t{to.Y} - from.Y;
   if (dx == 0 && dy == 0) return;
-  if (raster.Width == 0 || raster.Height == 0) return;
+  if (rows.Width == 0 || rows.Height == 0) return;
 
   const auto sign = [](std::int64_t v) -> std::int64_t { return (v > 0) - (v < 0); };
-  const TAxis xAxis{from.X, sign(dx), raster.Width, 1};
-  const TAxis yAxis{from.Y, sign(dy), raster.Height, raster.Width};
+  const TAxis xAxis{from.X, sign(dx), rows.Width, 1};
+  const TAxis yAxis{from.Y, sign(dy), rows.Height, rows.Width};
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   const TAxis& major = xMajor ? xAxis : yAxis;
   const TAxis& minor = xMajor ? yAxis : xAxis;
@@ -71,7 +71,7 @@ void DrawRasterLine(const TPixelRows& raster, TPoint from, TPoint to, std::uint3
 
   if (d == 0) {
     if (minor.Start < 0 || minor.Start >= minor.Size) return;
-    DrawStraight(raster, major, minor, n, pixel);
+    DrawStraight(rows, major, minor, n, word);
     return;
   }
 
@@ -100,7 +100,7 @@ void DrawRasterLine(const TPixelRows& raster, TPoint from, TPoint to, std::uint3
   const std::int64_t majorDelta = major.Direction * major.Stride;
   const std::int64_t minorDelta = minor.Direction * minor.Stride;
   for (std::int64_t t = first; t <= last; ++t) {
-    raster.Bits[index] = pixel;
+    rows.Bits[index] = word;
     index += majorDelta;
     error += errorStep;
     if (error >= errorWrap) {
