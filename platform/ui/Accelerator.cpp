@@ -8,8 +8,8 @@ namespace {
 
 constexpr char kMark = '&';
 
-// Calls `shown` with each byte range that the caption shows and `marked` once per character a
-// lone mark marks, in order.
+// Calls `shown` with each byte range that the caption shows and `marked` with each character a
+// lone mark marks, in order, until `marked` answers false.
 template <class Shown, class Marked>
 void ReadMarks(std::string_view caption, Shown shown, Marked marked) {
   std::size_t at = 0;

@@ -11,7 +11,6 @@ constexpr wchar_t kTaskClass[] = L"CountedApplication";
 // Posted to the task window once it has the focus: the focus goes on to a form from there.
 constexpr UINT kPassFocusOn = WM_APP + 2;
 
-// The button's icon is the program's.
 ATOM TaskClass(WNDPROC procedure) {
   return WindowClassAtom({.Name = kTaskClass, .Procedure = procedure, .ProgramIcon = true});
 }
