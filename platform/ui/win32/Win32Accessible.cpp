@@ -8,6 +8,7 @@
 
 #include "Win32Native.h"
 #include "Win32Text.h"
+#include "ui/Accelerator.h"
 #include "ui/Bevel.h"
 #include "ui/Button.h"
 #include "ui/Memo.h"
@@ -230,22 +231,12 @@ class TAccessibleObject final : public IAccessible, public IOleWindow, public IE
 };
 #pragma GCC diagnostic pop
 
-// A caption as it reads: without the "&" that marks the accelerator, "&&" as one "&".
-std::string SpokenCaption(const std::string& caption) {
-  std::string spoken;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    spoken.push_back(caption[i]);
-  }
-  return spoken;
-}
-
 TLook LookOf(const TControl& control) {
   TLook look;
   look.Name = WideText(control.AccessibleName());
   // The button's own name and keys, as the system tells them for "&X" but not for "&&" (Wine 8).
   if (const auto* button = dynamic_cast<const TButton*>(&control)) {
-    if (look.Name.empty()) look.Name = WideText(SpokenCaption(button->Caption()));
+    if (look.Name.empty()) look.Name = WideText(DisplayedCaption(button->Caption()));
     if (const char letter = AcceleratorIn(button->Caption()); letter != 0)
       look.Shortcut = std::wstring(L"Alt+") + static_cast<wchar_t>(letter);
     look.Role = ROLE_SYSTEM_PUSHBUTTON;

@@ -3,6 +3,7 @@
 #include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
+#include "Win32WindowClass.h"
 #include "ui/Application.h"
 #include "ui/raster/SystemColors.h"
 
@@ -17,15 +18,7 @@ constexpr UINT kRunPosted = WM_APP + 1;
 
 TApplication::TNative::TNative(const std::string& title) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW type{};
-  if (!GetClassInfoExW(instance, kMessagesClass, &type)) {
-    type = {};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = &MessagesProc;
-    type.hInstance = instance;
-    type.lpszClassName = kMessagesClass;
-    RegisterClassExW(&type);
-  }
+  WindowClassAtom({.Name = kMessagesClass, .Procedure = &MessagesProc});
   FMessages =
       CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
   SetWindowLongPtrW(FMessages, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -1,5 +1,6 @@
 #include "Win32Accessible.h"
 #include "Win32Native.h"
+#include "Win32WindowClass.h"
 #include "ui/Bevel.h"
 
 namespace ui {
@@ -59,16 +60,7 @@ LRESULT CALLBACK BevelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 const wchar_t* BevelClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = &BevelProc;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = kBevelClass;
-    return RegisterClassExW(&type);
-  }();
-  return MAKEINTATOM(atom);
+  return MAKEINTATOM(WindowClassAtom({.Name = kBevelClass, .Procedure = &BevelProc, .ArrowCursor = true}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Win32Native.h"
 #include "runtime/Exceptions.h"
 #include "ui/Canvas.h"
+#include "ui/raster/RasterLine.h"
 
 // GDI itself draws: MoveToEx, LineTo, Rectangle and FillRect on a memory DC.
 
@@ -42,47 +43,12 @@ bool GdiDrawsExactly(TPoint from, TPoint to) {
   return true;
 }
 
-// The line as GDI draws it, for lines GDI cannot take: along the longer axis every pixel from the
-// start up to, not including, the end; the other coordinate the exact line's rounded to nearest,
-// and midway between two pixels the smaller one. Only the steps that fall inside the image are
-// visited.
+// The line as GDI draws it, for lines GDI cannot take, drawn into its bitmap by the shared
+// rasteriser, whose rule is GDI's. The bitmap's words hold red in the third byte.
 void PlotLine(TCanvas::TNative& image, TPoint from, TPoint to, COLORREF color) {
-  const std::int64_t dx = std::int64_t{to.X} - from.X;
-  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
-  if ((dx == 0 && dy == 0) || image.Bits() == nullptr) return;
-  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-  const std::int64_t majorStart = xMajor ? from.X : from.Y;
-  const std::int64_t minorStart = xMajor ? from.Y : from.X;
-  const std::int64_t dMajor = xMajor ? dx : dy;
-  const std::int64_t dMinor = xMajor ? dy : dx;
-  const std::int64_t n = dMajor < 0 ? -dMajor : dMajor;
-  const std::int64_t d = dMinor < 0 ? -dMinor : dMinor;
-  const int majorSign = dMajor < 0 ? -1 : 1;
-  const int minorSign = dMinor < 0 ? -1 : 1;
-  const std::int64_t majorExtent = xMajor ? image.Width() : image.Height();
-  const std::int64_t minorExtent = xMajor ? image.Height() : image.Width();
-  // The steps t in [first, last) whose major coordinate majorStart + majorSign * t is in the image.
-  const std::int64_t lowT = majorSign > 0 ? -majorStart : majorStart - (majorExtent - 1);
-  const std::int64_t highT = majorSign > 0 ? majorExtent - majorStart : majorStart + 1;
-  const std::int64_t first = std::max<std::int64_t>(lowT, 0);
-  const std::int64_t last = std::min<std::int64_t>(highT, n);
-  const std::uint32_t word = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
   GdiFlush();
-  for (std::int64_t t = first; t < last; ++t) {
-    // Both factors are below 2^32, so the product fits 64 unsigned bits, and so does twice the
-    // remainder.
-    const std::uint64_t product = static_cast<std::uint64_t>(t) * static_cast<std::uint64_t>(d);
-    const std::uint64_t span = static_cast<std::uint64_t>(n);
-    const std::uint64_t twice = 2 * (product % span);
-    const bool up = twice > span || (twice == span && minorSign < 0);
-    const std::int64_t offset = static_cast<std::int64_t>(product / span) + (up ? 1 : 0);
-    const std::int64_t minor = minorStart + minorSign * offset;
-    if (minor < 0 || minor >= minorExtent) continue;
-    const std::int64_t major = majorStart + majorSign * t;
-    const std::int64_t x = xMajor ? major : minor;
-    const std::int64_t y = xMajor ? minor : major;
-    image.Bits()[static_cast<std::size_t>(y * image.Width() + x)] = word;
-  }
+  DrawRasterLine({image.Bits(), image.Width(), image.Height()}, from, to,
+                 (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color));
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "Win32Font.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
+#include "Win32WindowClass.h"
 #include "runtime/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/PaintBox.h"
 #include "ui/WindowIcon.h"
-#include "winapi/ProgramResources.h"
 
 namespace ui {
 
@@ -19,19 +19,10 @@ namespace {
 constexpr wchar_t kFormClass[] = L"CountedForm";
 
 ATOM FormClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = DefWindowProcW;  // replaced per window once its native object exists
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // The program's icon resource, for the task switcher; a test program has none.
-    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON));
-    if (type.hIcon == nullptr) type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    type.lpszClassName = kFormClass;
-    return RegisterClassExW(&type);
-  }();
-  return atom;
+  // The procedure is replaced per window once its native object exists; the icon is for the task
+  // switcher.
+  return WindowClassAtom(
+      {.Name = kFormClass, .Procedure = DefWindowProcW, .ArrowCursor = true, .ProgramIcon = true});
 }
 
 struct TFrameStyle {

@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "Win32Native.h"
+#include "ui/Accelerator.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Memo.h"
@@ -8,13 +9,8 @@
 namespace ui {
 
 char AcceleratorIn(const std::string& caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&')
-      return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
-    ++i;  // "&&" shows one "&"
-  }
-  return 0;
+  const char32_t accelerator = CaptionAccelerator(caption);
+  return accelerator < 0x80 ? static_cast<char>(std::toupper(static_cast<int>(accelerator))) : '\0';
 }
 
 namespace {

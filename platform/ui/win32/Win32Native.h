@@ -167,7 +167,7 @@ HWND NewChildWindow(const TForm& parent, const wchar_t* type, const std::wstring
 // Makes the window answer for `control` (ControlOfWindow).
 void BindControlWindow(HWND window, TControl& control);
 
-// The accelerator of a caption: the letter after a single "&", in upper case; 0 for none.
+// The accelerator of a caption (CaptionAccelerator) in upper case; 0 for none and for one past ASCII.
 char AcceleratorIn(const std::string& caption);
 
 // One message of the event loop, taken by the loop and by the test support alike: the dialog

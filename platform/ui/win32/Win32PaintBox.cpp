@@ -1,5 +1,6 @@
 #include "Win32Accessible.h"
 #include "Win32Native.h"
+#include "Win32WindowClass.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/PaintBox.h"
@@ -54,16 +55,8 @@ LRESULT CALLBACK PaintBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 const wchar_t* PaintBoxClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = &PaintBoxProc;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = kPaintBoxClass;
-    return RegisterClassExW(&type);
-  }();
-  return MAKEINTATOM(atom);
+  return MAKEINTATOM(
+      WindowClassAtom({.Name = kPaintBoxClass, .Procedure = &PaintBoxProc, .ArrowCursor = true}));
 }
 
 }  // namespace

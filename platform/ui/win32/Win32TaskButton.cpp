@@ -1,7 +1,7 @@
 #include "Win32Native.h"
 #include "Win32Text.h"
+#include "Win32WindowClass.h"
 #include "ui/Application.h"
-#include "winapi/ProgramResources.h"
 
 namespace ui {
 
@@ -12,18 +12,7 @@ constexpr wchar_t kTaskClass[] = L"CountedApplication";
 constexpr UINT kPassFocusOn = WM_APP + 2;
 
 ATOM TaskClass(WNDPROC procedure) {
-  static const ATOM atom = [procedure] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    // The button's icon is the program's; a test program has none.
-    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON));
-    if (type.hIcon == nullptr) type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    type.lpszClassName = kTaskClass;
-    return RegisterClassExW(&type);
-  }();
-  return atom;
+  return WindowClassAtom({.Name = kTaskClass, .Procedure = procedure, .ProgramIcon = true});
 }
 
 // The window the user was last in among the forms the task window owns, or the box a form waits

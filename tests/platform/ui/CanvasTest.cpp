@@ -260,6 +260,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"far away, missing the image", {kMin, kMin}, {kMax, kMin + 5}}),
     CaseName<ClipCase>);
 
+// Around the reach past which the Windows canvas draws a line itself rather than through GDI:
+// lines with an end at it, one short of it and one past it, shallow and steep, both ways. Each
+// crosses the image, most with a tie where they enter it.
+constexpr std::int32_t kReach = 1 << 26;
+
+INSTANTIATE_TEST_SUITE_P(
+    FarReach, CanvasClippedLine,
+    ::testing::Values(ClipCase{"shallow, ends at the reach", {-kReach, 5}, {kReach, 6}},
+                      ClipCase{"shallow, ends at the reach, back", {kReach, 6}, {-kReach, 5}},
+                      ClipCase{"shallow, ends inside the reach", {1 - kReach, 5}, {kReach - 1, 6}},
+                      ClipCase{"shallow, ends inside the reach, back", {kReach - 1, 6}, {1 - kReach, 5}},
+                      ClipCase{"shallow, ends past the reach", {-kReach - 1, 5}, {kReach + 1, 6}},
+                      ClipCase{"shallow, ends past the reach, back", {kReach + 1, 6}, {-kReach - 1, 5}},
+                      ClipCase{"steep, ends at the reach", {3, -kReach}, {4, kReach}},
+                      ClipCase{"steep, ends at the reach, back", {4, kReach}, {3, -kReach}},
+                      ClipCase{"steep, ends inside the reach", {3, 1 - kReach}, {4, kReach - 1}},
+                      ClipCase{"steep, ends inside the reach, back", {4, kReach - 1}, {3, 1 - kReach}},
+                      ClipCase{"steep, ends past the reach", {3, -kReach - 1}, {4, kReach + 1}},
+                      ClipCase{"steep, ends past the reach, back", {4, kReach + 1}, {3, -kReach - 1}},
+                      ClipCase{"one end at the reach", {kReach, 2}, {0, 14}},
+                      ClipCase{"one end just past the reach", {kReach + 1, 2}, {0, 14}},
+                      ClipCase{"one end just past the reach, steep and back", {21, 0}, {0, -kReach - 1}}),
+    CaseName<ClipCase>);
+
 TEST_F(CanvasTest, FarLineKeepsTheTieRuleWhereItCrossesTheImage) {
   // At x = 0 the exact line is at 5.5: the smaller row wins; from x = 1 on it is nearer 6.
   Pixels want{{0, 5}};

@@ -26,6 +26,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "ui/Accelerator.h"
 #include "ui/qt/QtMemoText.h"
 #include "ui/qt/QtNative.h"
 
@@ -335,7 +336,7 @@ std::optional<TErrorBox> AnswerOpenBox() {
   seen.Title = box->windowTitle().toStdString();
   seen.Text = box->text().toStdString();
   seen.ErrorIcon = box->icon() == QMessageBox::Critical;
-  for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(b->text().remove('&').toStdString());
+  for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(DisplayedCaption(b->text().toStdString()));
   if (QAbstractButton* ok = box->button(QMessageBox::Ok))
     ok->click();
   else

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/Accelerator.h"
 #include "ui/Application.h"
 #include "ui/testing/UiTesting.h"
 #include "ui/win32/Win32Native.h"
@@ -458,9 +459,7 @@ std::optional<TErrorBox> AnswerOpenBox() {
   HWND ok = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (ClassOf(child) != L"Button" || !IsWindowVisible(child)) continue;
-    std::string caption = NarrowText(WindowText(child));
-    std::erase(caption, '&');
-    seen.Buttons.push_back(caption);
+    seen.Buttons.push_back(DisplayedCaption(NarrowText(WindowText(child))));
     if (GetDlgCtrlID(child) == IDOK) ok = child;
   }
   SendMessageW(box, WM_COMMAND, MAKEWPARAM(ok != nullptr ? IDOK : IDCANCEL, BN_CLICKED),
