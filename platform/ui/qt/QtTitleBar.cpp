@@ -22,7 +22,8 @@ constexpr int kGlyphHalf = 5;
 constexpr int kIconSize = 20;
 constexpr int kTextGap = 8;
 const QColor kActiveGlyph(0x30, 0x30, 0x30);
-const QColor kInactiveGlyph(0x98, 0x98, 0x98);
+// Caption and box alike, whatever colour the window gives its own text.
+const QColor kInactive(0x98, 0x98, 0x98);
 constexpr char kName[] = "countedTitleBar";
 
 // Covers the whole window, masked to the frame, so the window's controls stay its children at
@@ -75,15 +76,14 @@ class QtTitleBar final : public QWidget {
     const int room = qMin(right - bar.center().x(), bar.center().x() - left);
     const QRect text(bar.center().x() - room, bar.top(), 2 * room, bar.height());
     painter.setFont(FCaptionFont);
-    painter.setPen(active ? window.palette().color(QPalette::Active, QPalette::WindowText)
-                          : window.palette().color(QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(active ? window.palette().color(QPalette::WindowText) : kInactive);
     painter.drawText(text, Qt::AlignCenter,
                      painter.fontMetrics().elidedText(window.windowTitle(), Qt::ElideRight, text.width()));
     if (!FHasCloseBox) return;
     if (FOverBox || FBoxPressed)
       painter.fillRect(box, window.palette().color(QPalette::Window).darker(FBoxPressed ? 125 : 110));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(active ? kActiveGlyph : kInactiveGlyph, 1.5));
+    painter.setPen(QPen(active ? kActiveGlyph : kInactive, 1.5));
     const QPointF c = QRectF(box).center();
     painter.drawLine(c + QPointF(-kGlyphHalf, -kGlyphHalf), c + QPointF(kGlyphHalf, kGlyphHalf));
     painter.drawLine(c + QPointF(-kGlyphHalf, kGlyphHalf), c + QPointF(kGlyphHalf, -kGlyphHalf));
