@@ -43,16 +43,11 @@ class QtTitleBar final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched == parent()) {
       switch (e->type()) {
-        case QEvent::Resize:
-          Fit();
-          break;
+        case QEvent::Resize: Fit(); break;
         case QEvent::WindowTitleChange:
         case QEvent::WindowIconChange:
-        case QEvent::ActivationChange:
-          update();
-          break;
-        default:
-          break;
+        case QEvent::ActivationChange: update(); break;
+        default: break;
       }
     }
     return QWidget::eventFilter(watched, e);
