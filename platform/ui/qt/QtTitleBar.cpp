@@ -26,8 +26,8 @@ const QColor kActiveGlyph(0x30, 0x30, 0x30);
 const QColor kInactive(0x98, 0x98, 0x98);
 constexpr char kName[] = "countedTitleBar";
 
-// Covers the whole window, masked to the frame, so the window's controls stay its children at
-// their own places below it.
+// A child that covers the whole window, masked to the frame around the client area: the window
+// stays the parent of its controls, which are put inside the frame (OwnFrameMargins).
 class QtTitleBar final : public QWidget {
  public:
   QtTitleBar(QWidget& window, bool closeBox)
