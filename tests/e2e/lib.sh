@@ -64,8 +64,9 @@
 # With E2E_SESSION=wayland the same functions drive a Wayland session: weston runs inside the
 # Xvfb with its X11 backend, and the program sees only WAYLAND_DISPLAY (no DISPLAY, no
 # QT_QPA_PLATFORM: it picks Wayland itself). Keys and clicks go to weston's X window, which hands
-# them on; the window is found on weston's screen by the face colour of the frame Qt draws
-# itself; the clipboard is weston's, read with wl-paste; the close box is Qt's. The compositor
+# them on; the window is found on weston's screen by the face colour of the title bar and frame
+# around it (weston draws none: the window draws its own, as Qt would); the clipboard is weston's,
+# read with wl-paste; the close box is the title bar's. The compositor
 # places the window itself, so only its size is checked; a program that prints anything fails.
 #
 # Environment: E2E_SESSION (x11, the default, or wayland), E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
@@ -92,6 +93,7 @@ CLIENT_DX=0
 CLIENT_DY=0
 WINE_PREFIX_COPY=
 WESTON_PID=
+SWAY_PID=
 WESTON_WID=
 WAYLAND_NAME=
 _E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -159,6 +161,7 @@ _e2e_cleanup() {
   _stop "$CLIPBOARD_PID"
   _stop "$WM_PID"
   _stop "$WESTON_PID"
+  _stop "$SWAY_PID"
   _stop "$A11Y_LAUNCHER_PID"
   _stop "$SESSION_BUS_PID"
   _stop "$XVFB_PID"
