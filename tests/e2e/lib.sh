@@ -369,9 +369,10 @@ import sys
 data, width = open(sys.argv[1], 'rb').read(), int(sys.argv[2])
 left, top, w, h = map(int, sys.argv[3:7])
 # Grey and dark, inside the frame's border and rounded corners: not the background behind them.
+# An inactive window's boxes are lighter, but darker than a box under the pointer or pressed.
 def dark(x, y):
     r, g, b = data[(y * width + x) * 3:(y * width + x) * 3 + 3]
-    return r == g == b and r < 0x80
+    return r == g == b and r < 0xa0
 dark = [(x, y) for x in range(left + w - 90, left + w - 3) for y in range(top + 5, top + h - 3) if dark(x, y)]
 # A mark is a run of columns with dark pixels; the marks stand a few columns apart.
 columns, marks = sorted({x for x, _ in dark}, reverse=True), []
@@ -395,10 +396,14 @@ _wayland_press_title_box() {
   _wayland_click "${1% *}" "${1#* }"
 }
 
+# Sets at to the close box's middle, if the title bar shows one.
+# shellcheck disable=SC2317  # run by poll
+_wayland_close_box_shown() { at=$(_wayland_title_box 0) && [ -n "$at" ]; }
+
 _wayland_close_box() {
   local at
-  at=$(_wayland_title_box 0)
-  [ -n "$at" ] || die "found no close box in the window's title bar"
+  # weston's screen may be read between two of its frames.
+  poll 5 _wayland_close_box_shown || die "found no close box in the window's title bar"
   # Now and then, with many tests at once, weston loses the click: it is given again.
   local try
   for try in 1 2 3; do
