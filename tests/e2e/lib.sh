@@ -41,13 +41,15 @@
 #   screen_size                 sets SCREEN_W SCREEN_H
 #   check_window_geometry W H [SLACK]   checks the client size WxH, fixed by the size hints, and
 #                               the whole window, frame and all, centred on the screen up to SLACK
-#                               pixels (default 1; a scaled window is placed in larger steps)
+#                               pixels (default 1; a scaled window is placed in larger steps);
+#                               under Wayland the client size and a title bar with a close box alone
 #   close_window                ask the window to close, as a window manager's close box does
 #   close_box                   click the close box of Wine's own caption where Wine draws the
 #                               frame itself (no window manager); elsewhere close_window
 #   maximise_window             ask the window manager to maximise the window (wmctrl) and return
-#                               once it has dealt with it; under Wayland click the maximise box of
-#                               the title bar Qt draws
+#                               once it has dealt with it; under Wayland click the title bar's
+#                               maximise box if it has one, then double-click the bar
+#   move_window_by_title_bar DX DY   (Wayland) drag the window's title bar by DX,DY
 #   wait_exit [SECONDS]         wait for the program to end; sets EXIT_CODE
 #   check DESC EXPECTED ACTUAL  compare and report; a failure is counted and the test goes on
 #   check_file DESC EXPECTED_FILE ACTUAL_FILE   the same for whole files, with a diff
@@ -62,8 +64,9 @@
 # With E2E_SESSION=wayland the same functions drive a Wayland session: weston runs inside the
 # Xvfb with its X11 backend, and the program sees only WAYLAND_DISPLAY (no DISPLAY, no
 # QT_QPA_PLATFORM: it picks Wayland itself). Keys and clicks go to weston's X window, which hands
-# them on; the window is found on weston's screen by the face colour of the frame Qt draws
-# itself; the clipboard is weston's, read with wl-paste; the close box is Qt's. The compositor
+# them on; the window is found on weston's screen by the face colour of the title bar and frame
+# around it (weston draws none: the window draws its own, as Qt would); the clipboard is weston's,
+# read with wl-paste; the close box is the title bar's. The compositor
 # places the window itself, so only its size is checked; a program that prints anything fails.
 #
 # Environment: E2E_SESSION (x11, the default, or wayland), E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
@@ -90,6 +93,7 @@ CLIENT_DX=0
 CLIENT_DY=0
 WINE_PREFIX_COPY=
 WESTON_PID=
+SWAY_PID=
 WESTON_WID=
 WAYLAND_NAME=
 _E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -157,6 +161,7 @@ _e2e_cleanup() {
   _stop "$CLIPBOARD_PID"
   _stop "$WM_PID"
   _stop "$WESTON_PID"
+  _stop "$SWAY_PID"
   _stop "$A11Y_LAUNCHER_PID"
   _stop "$SESSION_BUS_PID"
   _stop "$XVFB_PID"
@@ -354,19 +359,20 @@ _sync_wayland() {
   done
 }
 
-# Prints the middle of a box in the title bar Qt draws, as "X Y" on weston's screen: the dark
-# marks at its right end, counted from the right (0 the close box, 1 the maximise box).
-_wayland_title_box() {
+# Prints the middle of each box in the window's title bar, as "X Y" on weston's screen, one a
+# line: the dark marks at its right end, from the right (the close box first).
+_wayland_title_boxes() {
   _weston_screen || die "could not read weston's screen"
   python3 - "$WL_SCREEN.rgb" "$WL_SCREEN_W" "$WL_FRAME_X" "$WL_FRAME_Y" "$WL_FRAME_W" \
-    "$WL_FRAME_TOP" "$1" <<'EOF'
+    "$WL_FRAME_TOP" <<'EOF'
 import sys
 data, width = open(sys.argv[1], 'rb').read(), int(sys.argv[2])
-left, top, w, h, which = map(int, sys.argv[3:8])
+left, top, w, h = map(int, sys.argv[3:7])
 # Grey and dark, inside the frame's border and rounded corners: not the background behind them.
+# An inactive window's boxes are lighter, but darker than a box under the pointer or pressed.
 def dark(x, y):
     r, g, b = data[(y * width + x) * 3:(y * width + x) * 3 + 3]
-    return r == g == b and r < 0x80
+    return r == g == b and r < 0xa0
 dark = [(x, y) for x in range(left + w - 90, left + w - 3) for y in range(top + 5, top + h - 3) if dark(x, y)]
 # A mark is a run of columns with dark pixels; the marks stand a few columns apart.
 columns, marks = sorted({x for x, _ in dark}, reverse=True), []
@@ -375,11 +381,14 @@ for x in columns:
         marks[-1].append(x)
     else:
         marks.append([x])
-if len(marks) > which:
-    glyph = [(x, y) for x, y in dark if x in marks[which]]
+for mark in marks:
+    glyph = [(x, y) for x, y in dark if x in mark]
     print(sum(x for x, _ in glyph) // len(glyph), sum(y for _, y in glyph) // len(glyph))
 EOF
 }
+
+# The middle of the title bar's box N (0 the close box), as _wayland_title_boxes prints it.
+_wayland_title_box() { _wayland_title_boxes | sed -n "$(($1 + 1))p"; }
 
 # Qt's frame acts on a release over the box it was pressed on: the pointer comes to rest first.
 _wayland_press_title_box() {
@@ -387,10 +396,14 @@ _wayland_press_title_box() {
   _wayland_click "${1% *}" "${1#* }"
 }
 
+# Sets at to the close box's middle, if the title bar shows one.
+# shellcheck disable=SC2317  # run by poll
+_wayland_close_box_shown() { at=$(_wayland_title_box 0) && [ -n "$at" ]; }
+
 _wayland_close_box() {
   local at
-  at=$(_wayland_title_box 0)
-  [ -n "$at" ] || die "found no close box in the window's title bar"
+  # weston's screen may be read between two of its frames.
+  poll 5 _wayland_close_box_shown || die "found no close box in the window's title bar"
   # Now and then, with many tests at once, weston loses the click: it is given again.
   local try
   for try in 1 2 3; do
@@ -398,6 +411,20 @@ _wayland_close_box() {
     poll 3 eval "! _alive $PROGRAM_PID" && return 0
     _e2e_log "the click on the close box at $at had no effect (try $try)"
   done
+}
+
+# Sets at to a point of the title bar between its left end and the caption, as "X Y".
+_wayland_title_bar_point() { at="$((WL_FRAME_X + WL_FRAME_W / 5)) $((WL_FRAME_Y + WL_FRAME_TOP / 2))"; }
+
+move_window_by_title_bar() {
+  local at
+  _wayland_title_bar_point
+  local x=${at% *} y=${at#* }
+  # In steps, as a hand moves: the compositor follows the pointer from the press on.
+  xdotool mousemove --window "$WESTON_WID" "$x" "$y" sleep 0.2 mousedown 1 sleep 0.1 \
+    mousemove --window "$WESTON_WID" $((x + $1 / 2)) $((y + $2 / 2)) sleep 0.1 \
+    mousemove --window "$WESTON_WID" $((x + $1)) $((y + $2)) sleep 0.1 mouseup 1
+  _wayland_pointer_aside
 }
 
 # weston may lose a press that comes with the pointer's first motion into a surface.
@@ -756,6 +783,8 @@ check_window_geometry() {
   window_geometry
   if _wayland; then
     check "client size" "${width}x${height}" "${WIN_W}x${WIN_H}"
+    # A minimise box would count too: the bar's boxes are told apart by their place only.
+    check "fixed size: the title bar offers the close box and no maximise" 1 "$(_wayland_title_boxes | wc -l)"
     return
   fi
   frame_extents
@@ -804,8 +833,9 @@ maximise_window() {
   if _wayland; then
     local at
     at=$(_wayland_title_box 1)
-    [ -n "$at" ] || die "found no maximise box in the window's title bar"
-    _wayland_press_title_box "$at"
+    [ -z "$at" ] || _wayland_press_title_box "$at"
+    _wayland_title_bar_point
+    xdotool mousemove --window "$WESTON_WID" "${at% *}" "${at#* }" sleep 0.2 click --repeat 2 --delay 80 1
     return
   fi
   [ -n "$WM_PID" ] || die "maximise_window needs a window manager"

@@ -13,7 +13,8 @@
 #   pellit.sh PELLIT maximise [jwm|openbox]   the fixed-size window cannot be maximised: the window
 #                            manager offers no maximise and a maximise request leaves size, place
 #                            and drawing; without a manager argument, under Wayland (E2E_SESSION),
-#                            a click on the maximise box of Qt's title bar leaves them too
+#                            the title bar offers the close box alone, a double click on it leaves
+#                            them too, and dragging it moves the window
 #
 # The test keeps its own model of the shapes (the generator is re-computed here) and, after each
 # step, compares every pixel of the paint box with it, besides spot checks of each shape's
@@ -353,6 +354,15 @@ case_maximise() {
   check_screen maximised
   check_frame
   check "the whole window looks as before" same "$(cmp -s "$before" "$SHOT.rgb" && echo same)"
+  if _wayland; then
+    check_window_geometry 421 307
+    move_window_by_title_bar 40 -30
+    sync_program
+    window_geometry
+    check "dragging the title bar moves the window" "$((${place%,*} + 40)),$((${place#*,} - 30))" "$WIN_X,$WIN_Y"
+    check_screen moved
+    check "the moved window looks as before" same "$(cmp -s "$before" "$SHOT.rgb" && echo same)"
+  fi
   close_and_check_exit box
 }
 

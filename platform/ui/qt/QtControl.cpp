@@ -1,4 +1,5 @@
 #include "QtNative.h"
+#include "QtTitleBar.h"
 
 namespace ui {
 
@@ -8,13 +9,15 @@ TControl::TControl(TForm& parent, std::string name, std::unique_ptr<TNative> nat
     : FParent(parent), FName(std::move(name)), FNative(std::move(native)) {
   QWidget& widget = FNative->Widget();
   widget.setObjectName(QString::fromStdString(FName));
-  widget.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+  const QMargins frame = OwnFrameMargins(WindowOf(parent));
+  widget.setGeometry(frame.left() + bounds.Left, frame.top() + bounds.Top, bounds.Width, bounds.Height);
 }
 
 TControl::~TControl() = default;
 
 TBounds TControl::BoundsRect() const {
-  const QRect r = FNative->Widget().geometry();
+  const QMargins frame = OwnFrameMargins(WindowOf(FParent));
+  const QRect r = FNative->Widget().geometry().translated(-frame.left(), -frame.top());
   return {r.x(), r.y(), r.width(), r.height()};
 }
 

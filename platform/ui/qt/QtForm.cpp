@@ -10,6 +10,7 @@
 #include "QtColor.h"
 #include "QtFixedSize.h"
 #include "QtNative.h"
+#include "QtTitleBar.h"
 #include "QtWindowFrame.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -135,8 +136,10 @@ void TForm::Apply(const TFormProperties& properties) {
       w, properties.BorderStyle == TBorderStyle::bsDialog ? QAccessible::Dialog : QAccessible::Window);
   if (properties.BorderStyle == TBorderStyle::bsSizeable)
     w.resize(properties.ClientWidth, properties.ClientHeight);
-  else
-    w.setFixedSize(properties.ClientWidth, properties.ClientHeight);
+  else {
+    DrawOwnTitleBarWhereQtWould(w);
+    w.setFixedSize(QSize(properties.ClientWidth, properties.ClientHeight).grownBy(OwnFrameMargins(w)));
+  }
   QPalette palette = w.palette();
   palette.setColor(QPalette::Window, ToQColor(properties.Color));
   palette.setColor(QPalette::Button, ToQColor(properties.Color));
