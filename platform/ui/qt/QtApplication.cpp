@@ -115,6 +115,8 @@ void TQtApplication::ShowErrorBox(const std::string& title, const std::string& t
   box.exec();
 }
 
-void TQtApplication::Post(std::function<void()> action) { QTimer::singleShot(0, FQt.get(), std::move(action)); }
+void TQtApplication::Post(std::function<void()> action) {
+  QTimer::singleShot(0, FQt.get(), std::move(action));
+}
 
 }  // namespace ui

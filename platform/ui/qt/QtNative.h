@@ -98,7 +98,8 @@ class TQtCanvas final : public native::TCanvas {
                  TColor brush) override {
     FImage.Rectangle(left, top, right, bottom, pen, brush);
   }
-  void Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, TColor color) override {
+  void Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+            TColor color) override {
     FImage.Fill(left, top, right, bottom, color);
   }
 
@@ -108,7 +109,9 @@ class TQtCanvas final : public native::TCanvas {
 
 inline TQtForm& NativeOf(const TForm& form) { return static_cast<TQtForm&>(form.Native()); }
 inline TQtControl& NativeOf(const TControl& control) { return static_cast<TQtControl&>(control.Native()); }
-inline const TQtCanvas& NativeOf(const TCanvas& canvas) { return static_cast<const TQtCanvas&>(canvas.Native()); }
+inline const TQtCanvas& NativeOf(const TCanvas& canvas) {
+  return static_cast<const TQtCanvas&>(canvas.Native());
+}
 
 // The widget of a control, for the realisation's own code and its test support.
 inline QWidget& WidgetOf(const TControl& control) { return NativeOf(control).Widget(); }

@@ -9,7 +9,9 @@ const native::TRealisation& native::Realisation() noexcept {
   return realisation;
 }
 
-std::unique_ptr<native::TCanvas> TQtRealisation::CreateCanvas() const { return std::make_unique<TQtCanvas>(); }
+std::unique_ptr<native::TCanvas> TQtRealisation::CreateCanvas() const {
+  return std::make_unique<TQtCanvas>();
+}
 
 char32_t TQtRealisation::LowerCaseOf(char32_t character) const { return QChar::toLower(character); }
 

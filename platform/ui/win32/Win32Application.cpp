@@ -53,8 +53,7 @@ void TWin32Application::RunNextPosted() {
   ui::TApplication::Instance().Dispatch(action);
 }
 
-LRESULT CALLBACK TWin32Application::MessagesProc(HWND window, UINT message, WPARAM wParam,
-                                                     LPARAM lParam) {
+LRESULT CALLBACK TWin32Application::MessagesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kRunPosted) {
     auto* self = reinterpret_cast<TWin32Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self != nullptr) self->RunNextPosted();
@@ -91,7 +90,8 @@ void TWin32Application::RunLoop() {
 
 void TWin32Application::ShowErrorBox(const std::string& title, const std::string& text) {
   HWND owner = nullptr;
-  if (const TForm* main = ui::TApplication::Instance().MainForm(); main != nullptr && IsWindowVisible(WindowOf(*main)))
+  if (const TForm* main = ui::TApplication::Instance().MainForm();
+      main != nullptr && IsWindowVisible(WindowOf(*main)))
     owner = WindowOf(*main);
   MessageBoxW(owner, WideText(text).c_str(), WideText(title).c_str(), MB_OK | MB_ICONERROR);
 }

@@ -22,7 +22,8 @@ HWND NewChildWindow(const TWin32Form& parent, const wchar_t* type, const std::ws
   return window;
 }
 
-TWin32Control::TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner) : FWindow(window), FForm(form) {
+TWin32Control::TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner)
+    : FWindow(window), FForm(form) {
   SetPropW(FWindow, kControlProperty, &owner);
   SetWindowLongPtrW(FWindow, GWLP_ID, FForm.NextControlId());
 }

@@ -168,7 +168,8 @@ class TWin32Canvas final : public native::TCanvas {
   void Line(TPoint from, TPoint to, TColor pen) override;
   void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, TColor pen,
                  TColor brush) override;
-  void Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, TColor color) override;
+  void Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+            TColor color) override;
 
   HDC Dc() const { return FDc; }
   // 0x00RRGGBB words, top row first; nil for an empty image.
@@ -199,7 +200,9 @@ inline TWin32Application& NativeOf(const TApplication& application) {
   return static_cast<TWin32Application&>(application.Native());
 }
 inline TWin32Form& NativeOf(const TForm& form) { return static_cast<TWin32Form&>(form.Native()); }
-inline TWin32Control& NativeOf(const TControl& control) { return static_cast<TWin32Control&>(control.Native()); }
+inline TWin32Control& NativeOf(const TControl& control) {
+  return static_cast<TWin32Control&>(control.Native());
+}
 inline TWin32Canvas& NativeOf(const TCanvas& canvas) { return static_cast<TWin32Canvas&>(canvas.Native()); }
 
 inline HWND WindowOf(const TForm& form) { return NativeOf(form).Window(); }

@@ -431,7 +431,8 @@ TEST_F(CanvasTest, SystemColoursAreResolvedWhenDrawing) {
 TEST(SystemColors, PlainValuesPassThroughAndSystemColoursComeFromTheRealisation) {
   EXPECT_EQ(ui::ColorToRGB(0x123456), 0x123456u);
   EXPECT_EQ(ui::ColorToRGB(0x7F123456), 0x123456u);
-  for (const TColor color : {ui::clWindow, ui::clWindowText, ui::clBtnFace, ui::clBtnShadow, ui::clBtnHighlight})
+  for (const TColor color :
+       {ui::clWindow, ui::clWindowText, ui::clBtnFace, ui::clBtnShadow, ui::clBtnHighlight})
     EXPECT_EQ(ui::ColorToRGB(color), ui::native::Realisation().SystemColor(color) & 0xFFFFFF)
         << ui::testing::HexColor(color);
   EXPECT_NE(ui::ColorToRGB(ui::clBtnShadow), ui::ColorToRGB(ui::clBtnFace));
