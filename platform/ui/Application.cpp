@@ -1,10 +1,9 @@
 #include "Application.h"
 
-#include "CharacterCase.h"
-
 #include <algorithm>
 #include <new>
 
+#include "native/Realisation.h"
 #include "runtime/Exceptions.h"
 #include "runtime/UnitLifecycle.h"
 #include "runtime/Utf8.h"
@@ -28,7 +27,7 @@ std::string ApplicationTitleFor(const std::string& programPath) {
   for (std::size_t at = 0; at < name.size();) {
     const bool first = at == 0;
     const char32_t character = runtime::ReadUtf8Character(name, at);
-    runtime::AppendUtf8(title, first ? character : LowerCaseOf(character));
+    runtime::AppendUtf8(title, first ? character : native::Realisation().LowerCaseOf(character));
   }
   return title;
 }
@@ -39,7 +38,8 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : FTitle(ApplicationTitleFor(ProgramFile(argc, argv))), FNative(StartNative(argc, argv, FTitle)) {
+    : FTitle(ApplicationTitleFor(native::Realisation().ProgramFile(argc, argv))),
+      FNative(native::Realisation().StartApplication(argc, argv, FTitle)) {
   instance = this;
   runtime::InitializeUnits();
 }
@@ -60,7 +60,7 @@ void TApplication::AddForm(std::unique_ptr<TForm> form, std::function<void()> cl
 int TApplication::Run() {
   if (TForm* main = MainForm()) {
     main->Show();
-    RunNativeLoop();
+    FNative->RunLoop();
   }
   DestroyForms();
   runtime::FinalizeUnits();
@@ -129,7 +129,7 @@ void TApplication::Enqueue(const std::string& text) {
   if ((FOpenBox && *FOpenBox == text) || std::ranges::find(FPendingErrors, text) != FPendingErrors.end())
     return;
   FPendingErrors.push_back(text);
-  PostToLoop([this] { ShowPendingErrors(); });
+  FNative->Post([this] { ShowPendingErrors(); });
 }
 
 void TApplication::ShowPendingErrors() {
@@ -147,10 +147,10 @@ void TApplication::ShowErrorBox(const std::string& text) {
     return;
   }
   FOpenBox = text;
-  ShowNativeErrorBox(text);
+  FNative->ShowErrorBox(FTitle, text);
   FAnswered = std::move(FOpenBox);
   FOpenBox.reset();
-  if (!FPendingErrors.empty()) PostToLoop([this] { ShowPendingErrors(); });
+  if (!FPendingErrors.empty()) FNative->Post([this] { ShowPendingErrors(); });
 }
 
 }  // namespace ui

@@ -12,6 +12,10 @@
 
 namespace ui {
 
+namespace native {
+class TApplication;
+}  // namespace native
+
 // The program file's name (UTF-8) without its directory, cut at its first full stop, every
 // character after the first in lower case by the system's mapping of that one character.
 std::string ApplicationTitleFor(const std::string& programPath);
@@ -66,23 +70,9 @@ class TApplication {
   void RepaintAsked() noexcept { FAnswered.reset(); }
 
   // The realisation's application object; only the window library itself uses it.
-  class TNative;
-  TNative& Native() const { return *FNative; }
+  native::TApplication& Native() const { return *FNative; }
 
  private:
-  struct TNativeDeleter {
-    void operator()(TNative* native) const noexcept;
-  };
-  // What the realisation provides: its toolkit started (after the title is known), the event
-  // loop until the main form closes, a modal error box that returns once answered, and a way to
-  // run an action from the event loop once it gets to it.
-  static TNative* StartNative(int& argc, char** argv, const std::string& title);
-  void RunNativeLoop();
-  void ShowNativeErrorBox(const std::string& text);
-  void PostToLoop(std::function<void()> action);
-  // The running program's own file, whatever name it was started by.
-  static std::string ProgramFile(int argc, char** argv);
-
   struct TOwnedForm {
     std::unique_ptr<TForm> Form;
     std::function<void()> ClearReference;
@@ -95,7 +85,7 @@ class TApplication {
   static std::string CurrentExceptionMessage();
 
   std::string FTitle;
-  std::unique_ptr<TNative, TNativeDeleter> FNative;
+  std::unique_ptr<native::TApplication> FNative;
   std::vector<TOwnedForm> FForms;
   std::deque<std::string> FPendingErrors;
   std::optional<std::string> FOpenBox;   // the text of the box on screen

@@ -1,6 +1,12 @@
 #include "Bevel.h"
 
+#include "Form.h"
+#include "native/Realisation.h"
+
 namespace ui {
+
+TBevel::TBevel(TForm& parent, std::string name, const TBounds& bounds)
+    : TControl(parent, std::move(name), native::Realisation().CreateBevel(parent.Native(), *this), bounds) {}
 
 std::array<TBevelEdge, 4> BevelEdges(std::int32_t width, std::int32_t height, TBevelStyle style) {
   const bool lowered = style == TBevelStyle::bsLowered;

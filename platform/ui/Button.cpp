@@ -1,8 +1,15 @@
 #include "Button.h"
 
 #include "Application.h"
+#include "Form.h"
+#include "native/Realisation.h"
 
 namespace ui {
+
+TButton::TButton(TForm& parent, std::string name, const TBounds& bounds, const std::string& caption)
+    : TControl(parent, std::move(name), native::Realisation().CreateButton(parent.Native(), *this, caption),
+               bounds),
+      FCaption(caption) {}
 
 void TButton::Click() {
   TApplication::Instance().Dispatch([this] {

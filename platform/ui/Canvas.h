@@ -7,6 +7,10 @@
 
 namespace ui {
 
+namespace native {
+class TCanvas;
+}  // namespace native
+
 struct TPen {
   TColor Color = clBlack;  // one pixel wide, solid, copied onto the pixels
 };
@@ -58,11 +62,10 @@ class TCanvas {
   TColor Pixel(std::int32_t x, std::int32_t y) const;
 
   // The realisation's surface; only the window library itself uses it.
-  class TNative;
-  TNative& Native() const { return *FNative; }
+  native::TCanvas& Native() const { return *FNative; }
 
  private:
-  std::unique_ptr<TNative> FNative;
+  std::unique_ptr<native::TCanvas> FNative;
   TPoint FPenPos;
 };
 

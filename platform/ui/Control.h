@@ -11,6 +11,9 @@
 namespace ui {
 
 class TForm;
+namespace native {
+class TControl;
+}  // namespace native
 
 // An event handler receives the control that raised the event (Sender).
 using TNotifyEvent = std::function<void(runtime::TObject* Sender)>;
@@ -38,22 +41,18 @@ class TControl : public runtime::TObject {
   const std::string& AccessibleName() const { return FAccessibleName; }
   void SetAccessibleName(const std::string& name);
 
-  // The realisation's native control; only the window library itself uses it.
-  class TNative;
-  TNative& Native() const { return *FNative; }
+  // The realisation's control; only the window library itself uses it.
+  native::TControl& Native() const { return *FNative; }
 
  protected:
-  // Each kind of control makes its native control and hands it over, to be named and placed.
-  TControl(TForm& parent, std::string name, std::unique_ptr<TNative> native, const TBounds& bounds);
+  // Each kind of control has the realisation make its native control and hands it over, to be
+  // named and placed.
+  TControl(TForm& parent, std::string name, std::unique_ptr<native::TControl> native, const TBounds& bounds);
 
  private:
   TForm& FParent;
   std::string FName;
-  // What the realisation provides: the native control takes the new name, or tells the tools
-  // that listen that it changed.
-  void NativeAccessibleNameChanged();
-
-  std::unique_ptr<TNative> FNative;
+  std::unique_ptr<native::TControl> FNative;
   std::string FAccessibleName;
 };
 

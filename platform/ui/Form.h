@@ -15,6 +15,10 @@
 
 namespace ui {
 
+namespace native {
+class TForm;
+}  // namespace native
+
 // A top-level window built from a stored layout. The form owns its controls.
 class TForm : public runtime::TObject {
  public:
@@ -33,9 +37,8 @@ class TForm : public runtime::TObject {
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
 
-  // The realisation's native window; only the window library itself uses it.
-  class TNative;
-  TNative& Native() const { return *FNative; }
+  // The realisation's window; only the window library itself uses it.
+  native::TForm& Native() const { return *FNative; }
 
   // Builds the controls of `layout` into `form`, binds their fields and handlers, then runs
   // the create handler.
@@ -56,7 +59,7 @@ class TForm : public runtime::TObject {
   void RunCreate();
 
   TFormProperties FProperties;
-  std::unique_ptr<TNative> FNative;
+  std::unique_ptr<native::TForm> FNative;
   std::vector<std::unique_ptr<TControl>> FControls;
   bool FDestroying = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Control.h"
@@ -16,9 +17,12 @@ class TMemo : public TControl {
  public:
   TMemo(TForm& parent, std::string name, const TBounds& bounds);
 
+  ~TMemo() override;
+
   TStrings& Lines() { return FLines; }
 
  private:
+  std::unique_ptr<native::TText> FText;
   TStrings FLines;
 };
 

@@ -2,14 +2,20 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "native/Realisation.h"
 
 namespace ui {
+
+TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
+    : TControl(parent, std::move(name), native::Realisation().CreatePaintBox(parent.Native(), *this), bounds),
+      Color(parent.Properties().Color),
+      Font(parent.Properties().Font) {}
 
 void TPaintBox::Invalidate() {
   ++FRepaintRequests;
   FShowsFailedPaint = false;
   TApplication::Instance().RepaintAsked();
-  NativeInvalidate();
+  Native().Invalidate();
 }
 
 void TPaintBox::WindowChanged() noexcept {

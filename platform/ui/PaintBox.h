@@ -39,9 +39,6 @@ class TPaintBox : public TControl {
   std::int64_t RepaintRequestsForTesting() const { return FRepaintRequests; }
 
  private:
-  // What the realisation provides: the native control is marked for a paint.
-  void NativeInvalidate();
-
   TCanvas FCanvas;
   std::int64_t FPaintCount = 0;
   std::int64_t FRepaintRequests = 0;

@@ -1,5 +1,6 @@
 #include "Strings.h"
 
+#include "native/NativeText.h"
 #include "runtime/Exceptions.h"
 
 namespace ui {
@@ -19,13 +20,15 @@ std::string AppendInsertion(bool endsOpen, std::string_view line) {
   return insertion;
 }
 
-std::int32_t TStrings::Count() const { return NativeCount(); }
+std::int32_t TStrings::Count() const { return FText.Count(); }
 
 std::string TStrings::operator[](std::int32_t index) const {
   if (index < 0 || index >= Count()) throw runtime::EListError::IndexOutOfBounds(index);
-  return NativeLine(index);
+  return FText.Line(index);
 }
 
-void TStrings::Add(const std::string& text) { NativeAppend(AppendInsertion(NativeEndsOpen(), text)); }
+std::string TStrings::Text() const { return FText.Text(); }
+
+void TStrings::Add(const std::string& text) { FText.Append(AppendInsertion(FText.EndsOpen(), text)); }
 
 }  // namespace ui

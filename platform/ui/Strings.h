@@ -6,13 +6,15 @@
 
 namespace ui {
 
-class TMemo;
+namespace native {
+class TText;
+}  // namespace native
 
 // The line list of a memo. A line is the text between line breaks; a break at the very end
 // does not start another line.
 class TStrings {
  public:
-  explicit TStrings(TMemo& memo) : FMemo(memo) {}
+  explicit TStrings(native::TText& text) : FText(text) {}
   TStrings(const TStrings&) = delete;
   TStrings& operator=(const TStrings&) = delete;
 
@@ -32,16 +34,7 @@ class TStrings {
   void Add(const std::string& text);
 
  private:
-  // What the realisation provides: the box's own text model.
-  std::int32_t NativeCount() const;
-  std::string NativeLine(std::int32_t index) const;
-  // True when the last line is open: the text is not empty and does not end with a break.
-  bool NativeEndsOpen() const;
-  // Inserts at the end, as the program's output rather than an edit to undo, and leaves the
-  // caret behind it. "\n" in `insertion` is a line break.
-  void NativeAppend(std::string_view insertion);
-
-  TMemo& FMemo;
+  native::TText& FText;
 };
 
 // The text an append inserts at the end of a box, with "\n" for a line break: `line` and a

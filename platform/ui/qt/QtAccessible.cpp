@@ -76,8 +76,8 @@ void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
 void HideFromAssistiveTools(QWidget& widget) { widget.setProperty(kHiddenProperty, true); }
 
 // The control's widget takes the name.
-void TControl::NativeAccessibleNameChanged() {
-  WidgetOf(*this).setAccessibleName(QString::fromStdString(FAccessibleName));
+void TQtControl::AccessibleNameChanged(const std::string& name) {
+  FWidget->setAccessibleName(QString::fromStdString(name));
 }
 
 }  // namespace ui

@@ -13,12 +13,10 @@
 #include <utility>
 
 #include "QtAccessible.h"
-#include "QtColor.h"
 #include "QtDisplayCheck.h"
 #include "QtNative.h"
 #include "ui/Application.h"
 #include "ui/WindowIcon.h"
-#include "ui/raster/SystemColors.h"
 
 namespace ui {
 
@@ -60,18 +58,19 @@ void SetWindowIcon() {
 }
 
 // Reachable to the end, so that no leak check counts it.
-TApplication::TNative* keptUntilExit = nullptr;
+QApplication* keptUntilExit = nullptr;
 
 }  // namespace
 
-TApplication::TNative::TNative(int& argc, char** argv) : FQt(std::make_unique<QtApplication>(argc, argv)) {}
+TQtApplication::TQtApplication(int& argc, char** argv) : FQt(std::make_unique<QtApplication>(argc, argv)) {}
 
-TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const std::string& title) {
+std::unique_ptr<native::TApplication> TQtRealisation::StartApplication(int& argc, char** argv,
+                                                                       const std::string& title) const {
   if (const auto reason = UnopenableDisplay(argc, argv)) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), reason->c_str());
     std::exit(1);
   }
-  auto* native = new TNative(argc, argv);
+  auto native = std::make_unique<TQtApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromStdString(title));
   // The name of the program's desktop entry, whose Name is the title: a Wayland desktop matches
   // the window to the entry by it, the application id, and labels its task-bar button from there.
@@ -82,25 +81,19 @@ TApplication::TNative* TApplication::StartNative(int& argc, char** argv, const s
   QFont::insertSubstitutions(
       QStringLiteral("MS Sans Serif"),
       {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-  SetSystemColorSource(&SystemColorFromPalette);
   SetWindowIcon();
   return native;
 }
 
-void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
-  SetSystemColorSource(nullptr);
+TQtApplication::~TQtApplication() {
   // Qt's Wayland connection (6.4 and 6.8 alike) can deadlock while it is torn down: its reading
   // thread waits for a read the main thread will never make, and the program, its window closed,
   // never ends. There the application object is kept until the process ends, as the system
   // then closes the connection anyway.
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-    keptUntilExit = native;
-    return;
-  }
-  delete native;
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) keptUntilExit = FQt.release();
 }
 
-std::string TApplication::ProgramFile(int argc, char** argv) {
+std::string TQtRealisation::ProgramFile(int argc, char** argv) const {
   // The executable itself: argv[0] is only the name it was started by (a link, or exec -a).
   std::error_code error;
   std::string file = std::filesystem::read_symlink("/proc/self/exe", error).string();
@@ -113,17 +106,17 @@ std::string TApplication::ProgramFile(int argc, char** argv) {
   return argc > 0 && argv[0] != nullptr ? argv[0] : "";
 }
 
-void TApplication::RunNativeLoop() { QCoreApplication::exec(); }
+void TQtApplication::RunLoop() { QCoreApplication::exec(); }
 
-void TApplication::ShowNativeErrorBox(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromStdString(text),
+void TQtApplication::ShowErrorBox(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ErrorBox"));
   box.exec();
 }
 
-void TApplication::PostToLoop(std::function<void()> action) {
-  QTimer::singleShot(0, &FNative->Qt(), std::move(action));
+void TQtApplication::Post(std::function<void()> action) {
+  QTimer::singleShot(0, FQt.get(), std::move(action));
 }
 
 }  // namespace ui

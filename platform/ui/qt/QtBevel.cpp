@@ -31,8 +31,8 @@ class QtBevel final : public QWidget {
 
 }  // namespace
 
-TBevel::TBevel(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtBevel(&WindowOf(parent), this)),
-               bounds) {}
+std::unique_ptr<native::TControl> TQtRealisation::CreateBevel(native::TForm& parent, TBevel& owner) const {
+  return std::make_unique<TQtControl>(new QtBevel(&WindowOf(parent), &owner));
+}
 
 }  // namespace ui

@@ -52,14 +52,14 @@ class QtButton final : public QPushButton {
 
 }  // namespace
 
-TButton::TButton(TForm& parent, std::string name, const TBounds& bounds, const std::string& caption)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtButton(&WindowOf(parent), this)),
-               bounds),
-      FCaption(caption) {
-  auto& button = static_cast<QtButton&>(WidgetOf(*this));
-  button.setText(QString::fromStdString(caption));
-  button.GrabShiftedAccelerator();
-  QObject::connect(&button, &QPushButton::clicked, &button, [this] { Click(); });
+std::unique_ptr<native::TControl> TQtRealisation::CreateButton(native::TForm& parent, TButton& owner,
+                                                               const std::string& caption) const {
+  auto* button = new QtButton(&WindowOf(parent), &owner);
+  auto native = std::make_unique<TQtControl>(button);
+  button->setText(QString::fromStdString(caption));
+  button->GrabShiftedAccelerator();
+  QObject::connect(button, &QPushButton::clicked, button, [&owner] { owner.Click(); });
+  return native;
 }
 
 }  // namespace ui

@@ -3,19 +3,33 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "ui/raster/SystemColors.h"
+#include "QtNative.h"
 
 namespace ui {
 
 namespace {
+
 TColor FromQColor(const QColor& c) {
   return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 |
          static_cast<TColor>(c.blue()) << 16;
 }
+
+// Qt's default palette, so that images drawn without an application match the windows the
+// tests see.
+TColor DefaultPaletteColor(TColor systemColor) {
+  switch (systemColor) {
+    case clWindow: return 0xFFFFFF;
+    case clBtnFace: return 0xEFEFEF;
+    case clBtnShadow: return 0x9F9F9F;
+    case clBtnHighlight: return 0xFFFFFF;
+    default: return clBlack;
+  }
+}
+
 }  // namespace
 
-TColor SystemColorFromPalette(TColor systemColor) {
-  if (QGuiApplication::instance() == nullptr) return DefaultSystemColor(systemColor);
+TColor TQtRealisation::SystemColor(TColor systemColor) const {
+  if (QGuiApplication::instance() == nullptr) return DefaultPaletteColor(systemColor);
   const QPalette palette = QGuiApplication::palette();
   switch (systemColor) {
     case clWindow: return FromQColor(palette.color(QPalette::Base));

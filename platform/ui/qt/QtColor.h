@@ -2,6 +2,8 @@
 
 // Inside the window library's Qt realisation only: our colours as the toolkit's.
 
+#include "ui/native/Private.h"
+
 #include <QColor>
 
 #include "ui/Graphics.h"
@@ -10,8 +12,5 @@ namespace ui {
 
 // A system colour takes the desktop's value.
 QColor ToQColor(TColor color);
-
-// The desktop's value of a system colour, from the application's palette.
-TColor SystemColorFromPalette(TColor systemColor);
 
 }  // namespace ui

@@ -3,26 +3,27 @@
 
 namespace ui {
 
-TControl::TNative::~TNative() { delete FWidget; }
+TQtControl::~TQtControl() { delete FWidget; }
 
-TControl::TControl(TForm& parent, std::string name, std::unique_ptr<TNative> native, const TBounds& bounds)
-    : FParent(parent), FName(std::move(name)), FNative(std::move(native)) {
-  QWidget& widget = FNative->Widget();
-  widget.setObjectName(QString::fromStdString(FName));
-  const QMargins frame = OwnFrameMargins(WindowOf(parent));
-  widget.setGeometry(frame.left() + bounds.Left, frame.top() + bounds.Top, bounds.Width, bounds.Height);
+void TQtControl::SetName(const std::string& name) { FWidget->setObjectName(QString::fromStdString(name)); }
+
+void TQtControl::Place(const TBounds& bounds) {
+  const QMargins frame = OwnFrameMargins(*FWidget->window());
+  FWidget->setGeometry(frame.left() + bounds.Left, frame.top() + bounds.Top, bounds.Width, bounds.Height);
 }
 
-TControl::~TControl() = default;
-
-TBounds TControl::BoundsRect() const {
-  const QMargins frame = OwnFrameMargins(WindowOf(FParent));
-  const QRect r = FNative->Widget().geometry().translated(-frame.left(), -frame.top());
+TBounds TQtControl::Bounds() const {
+  const QMargins frame = OwnFrameMargins(*FWidget->window());
+  const QRect r = FWidget->geometry().translated(-frame.left(), -frame.top());
   return {r.x(), r.y(), r.width(), r.height()};
 }
 
-bool TControl::Focused() const { return FNative->Widget().hasFocus(); }
+bool TQtControl::Focused() const { return FWidget->hasFocus(); }
 
-void TControl::SetFocus() { FNative->Widget().setFocus(Qt::OtherFocusReason); }
+bool TQtControl::FocusOfWindow() const { return FWidget->window()->focusWidget() == FWidget; }
+
+void TQtControl::SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+
+void TQtControl::Invalidate() { FWidget->update(); }
 
 }  // namespace ui

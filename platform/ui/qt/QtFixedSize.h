@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/native/Private.h"
+
 #include <QWidget>
 
 namespace ui {

@@ -93,14 +93,11 @@ class QtForm final : public QWidget {
   std::optional<QFont> FLayoutFont;
 };
 
-Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons) {
+Qt::WindowFlags FlagsFor(const native::TTitleBoxes& boxes) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (icons.biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  // A dialog frame has no minimise or maximise box, whatever the icons say.
-  if (style != TBorderStyle::bsDialog) {
-    if (icons.biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (icons.biMaximize) flags |= Qt::WindowMaximizeButtonHint;
-  }
+  if (boxes.SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (boxes.Minimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (boxes.Maximize) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
 
@@ -115,23 +112,19 @@ QFont ToQFont(const TFont& font) {
 
 }  // namespace
 
-TForm::TNative::TNative(TForm& owner) : FWindow(std::make_unique<QtForm>(&owner)) {
+std::unique_ptr<native::TForm> TQtRealisation::CreateForm(TForm& owner) const {
+  return std::make_unique<TQtForm>(owner);
+}
+
+TQtForm::TQtForm(ui::TForm& owner) : FWindow(std::make_unique<QtForm>(&owner)) {
   // What an X11 task bar or icon box may show for the window instead of its caption.
   FWindow->setWindowIconText(QString::fromStdString(TApplication::Instance().Title()));
 }
 
-TForm::TForm() : FNative(std::make_unique<TNative>(*this)) {}
-
-TForm::~TForm() {
-  // Controls first: each removes its widget from the window.
-  FControls.clear();
-}
-
-void TForm::Apply(const TFormProperties& properties) {
-  FProperties = properties;
-  QWidget& w = FNative->Window();
+void TQtForm::Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) {
+  QWidget& w = *FWindow;
   w.setWindowTitle(QString::fromStdString(properties.Caption));
-  w.setWindowFlags(FlagsFor(properties.BorderStyle, properties.BorderIcons));
+  w.setWindowFlags(FlagsFor(boxes));
   SetAccessibleRole(
       w, properties.BorderStyle == TBorderStyle::bsDialog ? QAccessible::Dialog : QAccessible::Window);
   if (properties.BorderStyle == TBorderStyle::bsSizeable)
@@ -150,23 +143,14 @@ void TForm::Apply(const TFormProperties& properties) {
   static_cast<QtForm&>(w).SetLayoutFont(ToQFont(properties.Font));
 }
 
-void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+void TQtForm::SetTabOrder(const std::vector<TControl*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
-  // The first stop has the focus when the window first becomes active.
-  if (!order.empty()) order.front()->SetFocus();
 }
 
-TControl* TForm::ActiveControl() const {
-  const QWidget* focus = FNative->Window().focusWidget();
-  for (const auto& control : FControls)
-    if (&WidgetOf(*control) == focus) return control.get();
-  return nullptr;
-}
-
-void TForm::Show() {
-  QWidget& window = FNative->Window();
-  if (FProperties.Position == TPosition::poScreenCenter) {
+void TQtForm::Show(bool centred) {
+  QWidget& window = *FWindow;
+  if (centred) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       // The whole window is centred, frame and all. The client area is placed, not the frame: Qt
       // places a frame where it knows it, which before the first show it may not.
@@ -182,8 +166,8 @@ void TForm::Show() {
   window.activateWindow();
 }
 
-void TForm::Close() { FNative->Window().close(); }
+void TQtForm::Close() { FWindow->close(); }
 
-bool TForm::Visible() const { return FNative->Window().isVisible(); }
+bool TQtForm::Visible() const { return FWindow->isVisible(); }
 
 }  // namespace ui

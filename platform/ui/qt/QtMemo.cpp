@@ -32,8 +32,6 @@ QPlainTextEdit* NewEdit(QWidget* parent) {
   return edit;
 }
 
-QPlainTextEdit& EditOf(TMemo& memo) { return static_cast<QPlainTextEdit&>(WidgetOf(memo)); }
-
 // The box's scroll range, as Qt's plain text box sets it after a change of the document's size,
 // whose own way visits every row of the first line in view, however many.
 void FitScrollRange(QPlainTextEdit& edit, const QtMemoLayout& layout) {
@@ -55,29 +53,30 @@ void FitScrollRange(QPlainTextEdit& edit, const QtMemoLayout& layout) {
 
 // An empty last block is the place after a final line break (or the whole of an empty box):
 // it is not a line of its own.
-bool EndsOpen(const QTextDocument& doc) { return doc.lastBlock().length() > 1; }
+bool DocumentEndsOpen(const QTextDocument& doc) { return doc.lastBlock().length() > 1; }
 
-}  // namespace
+// The box's text is its document's.
+class TQtMemoText final : public native::TText {
+ public:
+  explicit TQtMemoText(QPlainTextEdit& edit) : FEdit(edit) {}
 
-TMemo::TMemo(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(NewEdit(&WindowOf(parent))), bounds),
-      FLines(*this) {}
+  std::int32_t Count() const override {
+    const QTextDocument& doc = *FEdit.document();
+    return doc.blockCount() - (DocumentEndsOpen(doc) ? 0 : 1);
+  }
+  std::string Line(std::int32_t index) const override {
+    return FEdit.document()->findBlockByNumber(index).text().toStdString();
+  }
+  std::string Text() const override { return MemoTextOf(FEdit.document()->toRawText()).toStdString(); }
+  bool EndsOpen() const override { return DocumentEndsOpen(*FEdit.document()); }
+  void Append(std::string_view insertion) override;
 
-std::int32_t TStrings::NativeCount() const {
-  const QTextDocument& doc = *EditOf(FMemo).document();
-  return doc.blockCount() - (EndsOpen(doc) ? 0 : 1);
-}
+ private:
+  QPlainTextEdit& FEdit;
+};
 
-std::string TStrings::NativeLine(std::int32_t index) const {
-  return EditOf(FMemo).document()->findBlockByNumber(index).text().toStdString();
-}
-
-std::string TStrings::Text() const { return MemoTextOf(EditOf(FMemo).document()->toRawText()).toStdString(); }
-
-bool TStrings::NativeEndsOpen() const { return EndsOpen(*EditOf(FMemo).document()); }
-
-void TStrings::NativeAppend(std::string_view insertion) {
-  QPlainTextEdit& edit = EditOf(FMemo);
+void TQtMemoText::Append(std::string_view insertion) {
+  QPlainTextEdit& edit = FEdit;
   QTextDocument& doc = *edit.document();
   const QTextCursor caret = edit.textCursor();
   // A caret at the end follows text inserted there, so it need not be set again; that spares
@@ -101,6 +100,16 @@ void TStrings::NativeAppend(std::string_view insertion) {
   } else {
     edit.setTextCursor(cursor);
   }
+}
+
+}  // namespace
+
+std::unique_ptr<native::TControl> TQtRealisation::CreateMemo(native::TForm& parent, TMemo&) const {
+  return std::make_unique<TQtControl>(NewEdit(&WindowOf(parent)));
+}
+
+std::unique_ptr<native::TText> TQtRealisation::CreateMemoText(native::TControl& memo) const {
+  return std::make_unique<TQtMemoText>(static_cast<QPlainTextEdit&>(static_cast<TQtControl&>(memo).Widget()));
 }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
 
-// Inside the window library's Qt realisation only: what its native objects hold.
+// Inside the window library's Qt realisation only: its native objects and what they hold.
+
+#include "ui/native/Private.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -10,46 +12,110 @@
 #include "ui/Canvas.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/native/Realisation.h"
 #include "ui/raster/Raster.h"
 
 namespace ui {
 
-class TApplication::TNative {
+class TQtRealisation final : public native::TRealisation {
  public:
-  TNative(int& argc, char** argv);
-  QApplication& Qt() { return *FQt; }
+  std::string ProgramFile(int argc, char** argv) const override;
+  std::unique_ptr<native::TApplication> StartApplication(int& argc, char** argv,
+                                                         const std::string& title) const override;
+  std::unique_ptr<native::TForm> CreateForm(TForm& owner) const override;
+  std::unique_ptr<native::TControl> CreateButton(native::TForm& parent, TButton& owner,
+                                                 const std::string& caption) const override;
+  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, TBevel& owner) const override;
+  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, TMemo& owner) const override;
+  std::unique_ptr<native::TText> CreateMemoText(native::TControl& memo) const override;
+  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, TPaintBox& owner) const override;
+  std::unique_ptr<native::TCanvas> CreateCanvas() const override;
+  TColor SystemColor(TColor systemColor) const override;
+  char32_t LowerCaseOf(char32_t character) const override;
+};
+
+class TQtApplication final : public native::TApplication {
+ public:
+  TQtApplication(int& argc, char** argv);
+  ~TQtApplication() override;
+
+  void RunLoop() override;
+  void ShowErrorBox(const std::string& title, const std::string& text) override;
+  void Post(std::function<void()> action) override;
 
  private:
   std::unique_ptr<QApplication> FQt;
 };
 
-class TForm::TNative {
+class TQtForm final : public native::TForm {
  public:
-  explicit TNative(TForm& owner);
+  explicit TQtForm(ui::TForm& owner);
   QWidget& Window() const { return *FWindow; }
+
+  void Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) override;
+  void SetTabOrder(const std::vector<TControl*>& order) override;
+  void Show(bool centred) override;
+  void Close() override;
+  bool Visible() const override;
 
  private:
   std::unique_ptr<QWidget> FWindow;
 };
 
-// A control's widget, owned here; a kind of control may keep more beside it.
-class TControl::TNative {
+// A control's widget, owned here.
+class TQtControl final : public native::TControl {
  public:
-  explicit TNative(QWidget* widget) : FWidget(widget) {}
-  virtual ~TNative();
+  explicit TQtControl(QWidget* widget) : FWidget(widget) {}
+  TQtControl(const TQtControl&) = delete;
+  TQtControl& operator=(const TQtControl&) = delete;
+  ~TQtControl() override;
   QWidget& Widget() const { return *FWidget; }
+
+  void SetName(const std::string& name) override;
+  void Place(const TBounds& bounds) override;
+  TBounds Bounds() const override;
+  bool Focused() const override;
+  bool FocusOfWindow() const override;
+  void SetFocus() override;
+  void Invalidate() override;
+  void AccessibleNameChanged(const std::string& name) override;
 
  private:
   QWidget* FWidget;
 };
 
-class TCanvas::TNative {
+// Drawn with our own rasteriser: Qt's line drawing follows other rules.
+class TQtCanvas final : public native::TCanvas {
  public:
-  TRasterImage Image;
+  const TRasterImage& Image() const { return FImage; }
+
+  void SetSize(std::int32_t width, std::int32_t height) override { FImage.SetSize(width, height); }
+  std::int32_t Width() const override { return FImage.Width(); }
+  std::int32_t Height() const override { return FImage.Height(); }
+  TColor Pixel(std::int32_t x, std::int32_t y) const override { return FImage.Pixel(x, y); }
+  void Line(TPoint from, TPoint to, TColor pen) override { FImage.Line(from, to, pen); }
+  void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, TColor pen,
+                 TColor brush) override {
+    FImage.Rectangle(left, top, right, bottom, pen, brush);
+  }
+  void Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+            TColor color) override {
+    FImage.Fill(left, top, right, bottom, color);
+  }
+
+ private:
+  TRasterImage FImage;
 };
 
+inline TQtForm& NativeOf(const TForm& form) { return static_cast<TQtForm&>(form.Native()); }
+inline TQtControl& NativeOf(const TControl& control) { return static_cast<TQtControl&>(control.Native()); }
+inline const TQtCanvas& NativeOf(const TCanvas& canvas) {
+  return static_cast<const TQtCanvas&>(canvas.Native());
+}
+
 // The widget of a control, for the realisation's own code and its test support.
-inline QWidget& WidgetOf(const TControl& control) { return control.Native().Widget(); }
-inline QWidget& WindowOf(const TForm& form) { return form.Native().Window(); }
+inline QWidget& WidgetOf(const TControl& control) { return NativeOf(control).Widget(); }
+inline QWidget& WindowOf(const TForm& form) { return NativeOf(form).Window(); }
+inline QWidget& WindowOf(native::TForm& form) { return static_cast<TQtForm&>(form).Window(); }
 
 }  // namespace ui

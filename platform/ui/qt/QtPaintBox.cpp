@@ -38,8 +38,7 @@ class QtPaintBox final : public QWidget {
 
   void paintEvent(QPaintEvent*) override {
     FOwner->Paint();
-    const TCanvas& canvas = FOwner->Canvas();
-    const TRasterImage& raster = canvas.Native().Image;
+    const TRasterImage& raster = NativeOf(FOwner->Canvas()).Image();
     // Shown 1:1: the pixels are the canvas's own, whatever the platform draws lines like.
     const QImage image(reinterpret_cast<const uchar*>(raster.Bits()), raster.Width(), raster.Height(),
                        static_cast<qsizetype>(raster.Width()) * 4, QImage::Format_RGB32);
@@ -53,12 +52,9 @@ class QtPaintBox final : public QWidget {
 
 }  // namespace
 
-TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(new QtPaintBox(&WindowOf(parent), this)),
-               bounds),
-      Color(parent.Properties().Color),
-      Font(parent.Properties().Font) {}
-
-void TPaintBox::NativeInvalidate() { WidgetOf(*this).update(); }
+std::unique_ptr<native::TControl> TQtRealisation::CreatePaintBox(native::TForm& parent,
+                                                                 TPaintBox& owner) const {
+  return std::make_unique<TQtControl>(new QtPaintBox(&WindowOf(parent), &owner));
+}
 
 }  // namespace ui

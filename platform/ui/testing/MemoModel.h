@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/native/Private.h"
+
 // What a multi-line text box must hold after a person's edits and the program's appends,
 // worked out on a plain string: the text with "\n" for a line break, the caret and the
 // selection's anchor.

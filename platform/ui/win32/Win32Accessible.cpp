@@ -293,8 +293,8 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId) {
 }
 
 // The tools that listen hear that the name changed; the next question gets the new one.
-void TControl::NativeAccessibleNameChanged() {
-  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, WindowOf(*this), OBJID_CLIENT, CHILDID_SELF);
+void TWin32Control::AccessibleNameChanged(const std::string&) {
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, FWindow, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void AnswerAccessibleObjectsOf(HWND window) {

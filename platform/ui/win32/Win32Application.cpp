@@ -5,7 +5,6 @@
 #include "Win32Text.h"
 #include "Win32WindowClass.h"
 #include "ui/Application.h"
-#include "ui/raster/SystemColors.h"
 
 namespace ui {
 
@@ -16,7 +15,12 @@ constexpr UINT kRunPosted = WM_APP + 1;
 
 }  // namespace
 
-TApplication::TNative::TNative(const std::string& title) {
+const native::TRealisation& native::Realisation() noexcept {
+  static const TWin32Realisation realisation;
+  return realisation;
+}
+
+TWin32Application::TWin32Application(const std::string& title) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WindowClassAtom({.Name = kMessagesClass, .Procedure = &MessagesProc});
   FMessages =
@@ -25,44 +29,38 @@ TApplication::TNative::TNative(const std::string& title) {
   CreateTaskWindow(title);
 }
 
-TApplication::TNative::~TNative() {
+TWin32Application::~TWin32Application() {
   if (FMessages != nullptr) DestroyWindow(FMessages);
   if (FTaskWindow != nullptr) DestroyWindow(FTaskWindow);
 }
 
-void TApplication::TNative::Post(std::function<void()> action) {
+void TWin32Application::Post(std::function<void()> action) {
   FPosted.push_back(std::move(action));
   PostMessageW(FMessages, kRunPosted, 0, 0);
 }
 
-void TApplication::TNative::RunNextPosted() {
+void TWin32Application::RunNextPosted() {
   if (FPosted.empty()) return;
   std::function<void()> action = std::move(FPosted.front());
   FPosted.pop_front();
-  TApplication::Instance().Dispatch(action);
+  ui::TApplication::Instance().Dispatch(action);
 }
 
-LRESULT CALLBACK TApplication::TNative::MessagesProc(HWND window, UINT message, WPARAM wParam,
-                                                     LPARAM lParam) {
+LRESULT CALLBACK TWin32Application::MessagesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kRunPosted) {
-    auto* self = reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<TWin32Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self != nullptr) self->RunNextPosted();
     return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-TApplication::TNative* TApplication::StartNative(int&, char**, const std::string& title) {
-  SetSystemColorSource(&SystemColorFromDesktop);
-  return new TNative(title);
+std::unique_ptr<native::TApplication> TWin32Realisation::StartApplication(int&, char**,
+                                                                          const std::string& title) const {
+  return std::make_unique<TWin32Application>(title);
 }
 
-void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
-  SetSystemColorSource(nullptr);
-  delete native;
-}
-
-std::string TApplication::ProgramFile(int, char**) {
+std::string TWin32Realisation::ProgramFile(int, char**) const {
   // The module's own file, whatever argv[0] says; MAX_PATH is no limit for long paths.
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
@@ -76,20 +74,19 @@ std::string TApplication::ProgramFile(int, char**) {
   }
 }
 
-void TApplication::RunNativeLoop() {
-  FNative->ShowTaskButton();
+void TWin32Application::RunLoop() {
+  ShowTaskButton();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleLoopMessage(message);
-  FNative->HideTaskButton();
+  HideTaskButton();
 }
 
-void TApplication::ShowNativeErrorBox(const std::string& text) {
+void TWin32Application::ShowErrorBox(const std::string& title, const std::string& text) {
   HWND owner = nullptr;
-  if (const TForm* main = MainForm(); main != nullptr && IsWindowVisible(WindowOf(*main)))
+  if (const TForm* main = ui::TApplication::Instance().MainForm();
+      main != nullptr && IsWindowVisible(WindowOf(*main)))
     owner = WindowOf(*main);
-  MessageBoxW(owner, WideText(text).c_str(), WideText(FTitle).c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxW(owner, WideText(text).c_str(), WideText(title).c_str(), MB_OK | MB_ICONERROR);
 }
-
-void TApplication::PostToLoop(std::function<void()> action) { FNative->Post(std::move(action)); }
 
 }  // namespace ui

@@ -19,7 +19,7 @@ void PaintBevel(HWND window, HDC dc) {
   DeleteObject(face);
   // The frame's edges are the layout's pixels, scaled as the form scales its controls: where
   // they lie on the form, so that they meet the bevel's own edges on the screen.
-  const TForm::TNative& form = bevel->Parent().Native();
+  const TWin32Form& form = NativeOf(bevel->Parent());
   const TBounds at = bevel->BoundsRect();
   const RECT origin = form.Scaled(at);
   for (const TBevelEdge& edge : BevelEdges(at.Width, at.Height, bevel->Style)) {
@@ -65,8 +65,9 @@ const wchar_t* BevelClass() {
 
 }  // namespace
 
-TBevel::TBevel(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name),
-               std::make_unique<TNative>(NewChildWindow(parent, BevelClass(), L"", 0)), bounds) {}
+std::unique_ptr<native::TControl> TWin32Realisation::CreateBevel(native::TForm& parent, TBevel& owner) const {
+  auto& form = static_cast<TWin32Form&>(parent);
+  return std::make_unique<TWin32Control>(NewChildWindow(form, BevelClass(), L"", 0), form, owner);
+}
 
 }  // namespace ui

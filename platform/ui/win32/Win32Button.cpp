@@ -7,12 +7,13 @@ namespace ui {
 
 // A plain push button, never the default one: Enter and Alt with its letter are the loop's
 // business (HandleLoopMessage), the click itself arrives at the form as BN_CLICKED.
-TButton::TButton(TForm& parent, std::string name, const TBounds& bounds, const std::string& caption)
-    : TControl(parent, std::move(name),
-               std::make_unique<TNative>(NewChildWindow(parent, L"BUTTON", WideText(caption), BS_PUSHBUTTON)),
-               bounds),
-      FCaption(caption) {
-  AnswerAccessibleObjectsOf(WindowOf(*this));
+std::unique_ptr<native::TControl> TWin32Realisation::CreateButton(native::TForm& parent, TButton& owner,
+                                                                  const std::string& caption) const {
+  auto& form = static_cast<TWin32Form&>(parent);
+  auto native = std::make_unique<TWin32Control>(
+      NewChildWindow(form, L"BUTTON", WideText(caption), BS_PUSHBUTTON), form, owner);
+  AnswerAccessibleObjectsOf(native->Window());
+  return native;
 }
 
 }  // namespace ui

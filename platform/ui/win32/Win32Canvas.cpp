@@ -45,7 +45,7 @@ bool GdiDrawsExactly(TPoint from, TPoint to) {
 
 // The line as GDI draws it, for lines GDI cannot take, drawn into its bitmap by the shared
 // rasteriser, whose rule is GDI's. The bitmap's words hold red in the third byte.
-void PlotLine(TCanvas::TNative& image, TPoint from, TPoint to, COLORREF color) {
+void PlotLine(TWin32Canvas& image, TPoint from, TPoint to, COLORREF color) {
   GdiFlush();
   DrawRasterLine({image.Bits(), image.Width(), image.Height()}, from, to,
                  (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color));
@@ -53,13 +53,13 @@ void PlotLine(TCanvas::TNative& image, TPoint from, TPoint to, COLORREF color) {
 
 }  // namespace
 
-TCanvas::TNative::TNative() : FDc(CreateCompatibleDC(nullptr)) {
+TWin32Canvas::TWin32Canvas() : FDc(CreateCompatibleDC(nullptr)) {
   if (FDc == nullptr) throw runtime::Exception("Out of system resources");
   FFirstPen = GetCurrentObject(FDc, OBJ_PEN);
   FFirstBrush = GetCurrentObject(FDc, OBJ_BRUSH);
 }
 
-TCanvas::TNative::~TNative() {
+TWin32Canvas::~TWin32Canvas() {
   SelectObject(FDc, FFirstPen);
   SelectObject(FDc, FFirstBrush);
   if (FBitmap != nullptr) {
@@ -71,7 +71,7 @@ TCanvas::TNative::~TNative() {
   DeleteDC(FDc);
 }
 
-void TCanvas::TNative::SetSize(std::int32_t width, std::int32_t height) {
+void TWin32Canvas::SetSize(std::int32_t width, std::int32_t height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   HBITMAP bitmap = nullptr;
@@ -101,71 +101,58 @@ void TCanvas::TNative::SetSize(std::int32_t width, std::int32_t height) {
   }
 }
 
-void TCanvas::TNative::SelectPen(COLORREF color) {
+void TWin32Canvas::SelectPen(COLORREF color) {
   SelectObject(FDc, Cached(FPens, color, FDc, [](COLORREF c) { return CreatePen(PS_SOLID, 1, c); }));
 }
 
-void TCanvas::TNative::SelectBrush(COLORREF color) { SelectObject(FDc, Brush(color)); }
+void TWin32Canvas::SelectBrush(COLORREF color) { SelectObject(FDc, Brush(color)); }
 
-HBRUSH TCanvas::TNative::Brush(COLORREF color) {
+HBRUSH TWin32Canvas::Brush(COLORREF color) {
   return Cached(FBrushes, color, FDc, [](COLORREF c) { return CreateSolidBrush(c); });
 }
 
-TCanvas::TCanvas(std::int32_t width, std::int32_t height) : FNative(std::make_unique<TNative>()) {
-  FNative->SetSize(width, height);
+std::unique_ptr<native::TCanvas> TWin32Realisation::CreateCanvas() const {
+  return std::make_unique<TWin32Canvas>();
 }
 
-TCanvas::~TCanvas() = default;
-
-void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
-  MoveToEx(FNative->Dc(), x, y, nullptr);
-  FPenPos = {x, y};
-}
-
-void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  const TPoint to{x, y};
-  if (GdiDrawsExactly(FPenPos, to)) {
-    FNative->SelectPen(ToColorRef(Pen.Color));
-    MoveToEx(FNative->Dc(), FPenPos.X, FPenPos.Y, nullptr);
-    ::LineTo(FNative->Dc(), x, y);
+void TWin32Canvas::Line(TPoint from, TPoint to, TColor pen) {
+  if (GdiDrawsExactly(from, to)) {
+    SelectPen(pen);
+    MoveToEx(FDc, from.X, from.Y, nullptr);
+    ::LineTo(FDc, to.X, to.Y);
   } else {
-    PlotLine(*FNative, FPenPos, to, ToColorRef(Pen.Color));
-    MoveToEx(FNative->Dc(), x, y, nullptr);
+    PlotLine(*this, from, to, pen);
+    MoveToEx(FDc, to.X, to.Y, nullptr);
   }
-  FPenPos = to;
 }
 
-void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void TWin32Canvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                             TColor pen, TColor brush) {
   // GDI draws nothing for a figure of one pixel; its outline is all of it.
   if (std::int64_t{right} - left == 1 || std::int64_t{left} - right == 1) {
     if (std::int64_t{bottom} - top == 1 || std::int64_t{top} - bottom == 1) {
       const RECT r{std::min(left, right), std::min(top, bottom), std::max(left, right),
                    std::max(top, bottom)};
-      ::FillRect(FNative->Dc(), &r, FNative->Brush(ToColorRef(Pen.Color)));
+      ::FillRect(FDc, &r, Brush(pen));
       return;
     }
   }
-  FNative->SelectPen(ToColorRef(Pen.Color));
-  FNative->SelectBrush(ToColorRef(Brush.Color));
-  ::Rectangle(FNative->Dc(), left, top, right, bottom);
+  SelectPen(pen);
+  SelectBrush(brush);
+  ::Rectangle(FDc, left, top, right, bottom);
 }
 
-void TCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void TWin32Canvas::Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                        TColor color) {
   const RECT r{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
-  ::FillRect(FNative->Dc(), &r, FNative->Brush(ToColorRef(Brush.Color)));
+  ::FillRect(FDc, &r, Brush(color));
 }
 
-void TCanvas::SetSize(std::int32_t width, std::int32_t height) { FNative->SetSize(width, height); }
-
-std::int32_t TCanvas::Width() const { return FNative->Width(); }
-
-std::int32_t TCanvas::Height() const { return FNative->Height(); }
-
-TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const {
-  if (x < 0 || y < 0 || x >= FNative->Width() || y >= FNative->Height()) return 0xFFFFFFFFu;
+TColor TWin32Canvas::Pixel(std::int32_t x, std::int32_t y) const {
+  if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return 0xFFFFFFFFu;
   GdiFlush();
   // The DIB holds blue in the low byte; a colour holds red there.
-  const std::uint32_t word = FNative->Bits()[static_cast<std::size_t>(y) * FNative->Width() + x];
+  const std::uint32_t word = FBits[static_cast<std::size_t>(y) * FWidth + x];
   return ((word >> 16) & 0xFF) | (word & 0xFF00) | ((word & 0xFF) << 16);
 }
 

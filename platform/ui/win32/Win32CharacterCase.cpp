@@ -1,9 +1,8 @@
-#include "ui/CharacterCase.h"
-#include "winapi/WinApi.h"
+#include "Win32Native.h"
 
 namespace ui {
 
-char32_t LowerCaseOf(char32_t character) {
+char32_t TWin32Realisation::LowerCaseOf(char32_t character) const {
   if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return character;
   // The character's UTF-16 units, a surrogate pair beyond the basic plane, mapped as one.
   wchar_t units[2];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/native/Private.h"
+
 // Inside the window library's Win32 realisation only: putting text into an EDIT control.
 
 #include <string_view>

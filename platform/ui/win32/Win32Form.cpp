@@ -30,14 +30,11 @@ struct TFrameStyle {
   DWORD ExStyle;
 };
 
-TFrameStyle FrameFor(TBorderStyle border, TBorderIcons icons) {
+TFrameStyle FrameFor(TBorderStyle border, const native::TTitleBoxes& boxes) {
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-  if (icons.biSystemMenu) style |= WS_SYSMENU;
-  // A dialog frame has no minimise or maximise box, whatever the icons say.
-  if (border != TBorderStyle::bsDialog) {
-    if (icons.biMinimize) style |= WS_MINIMIZEBOX;
-    if (icons.biMaximize) style |= WS_MAXIMIZEBOX;
-  }
+  if (boxes.SystemMenu) style |= WS_SYSMENU;
+  if (boxes.Minimize) style |= WS_MINIMIZEBOX;
+  if (boxes.Maximize) style |= WS_MAXIMIZEBOX;
   if (border == TBorderStyle::bsSizeable) style |= WS_THICKFRAME;
   const DWORD exStyle = border == TBorderStyle::bsDialog ? WS_EX_DLGMODALFRAME : 0;
   return {style, exStyle};
@@ -64,14 +61,18 @@ HICON IconOfSide(int side) {
 
 TForm* FormOfWindow(HWND window) {
   if (window == nullptr || GetClassWord(window, GCW_ATOM) != FormClass()) return nullptr;
-  auto* native = reinterpret_cast<TForm::TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* native = reinterpret_cast<TWin32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   return native != nullptr ? &native->Owner() : nullptr;
 }
 
-TForm::TNative::TNative(TForm& owner) : FOwner(owner) {
-  const TFrameStyle frame = FrameFor(TBorderStyle::bsDialog, {});
+std::unique_ptr<native::TForm> TWin32Realisation::CreateForm(TForm& owner) const {
+  return std::make_unique<TWin32Form>(owner);
+}
+
+TWin32Form::TWin32Form(ui::TForm& owner) : FOwner(owner) {
+  const TFrameStyle frame = FrameFor(TBorderStyle::bsDialog, {.SystemMenu = true});
   // Owned by the application's task window, which carries the program's task-bar button.
-  const HWND taskWindow = TApplication::Instance().Native().TaskWindow();
+  const HWND taskWindow = NativeOf(TApplication::Instance()).TaskWindow();
   FWindow = CreateWindowExW(frame.ExStyle, MAKEINTATOM(FormClass()), L"", frame.Style, CW_USEDEFAULT,
                             CW_USEDEFAULT, 100, 100, taskWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (FWindow == nullptr) throw runtime::Exception("Error creating window");
@@ -81,7 +82,7 @@ TForm::TNative::TNative(TForm& owner) : FOwner(owner) {
   SetIcons();
 }
 
-TForm::TNative::~TNative() {
+TWin32Form::~TWin32Form() {
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
   DestroyWindow(FWindow);
   if (FFont != nullptr) DeleteObject(FFont);
@@ -90,17 +91,17 @@ TForm::TNative::~TNative() {
   if (FLargeIcon != nullptr) DestroyIcon(FLargeIcon);
 }
 
-int TForm::TNative::Scaled(int length) const {
+int TWin32Form::Scaled(int length) const {
   const std::int32_t layoutDpi = FOwner.Properties().PixelsPerInch;
   return ScaleToDpi(length, FDpi, layoutDpi > 0 ? static_cast<UINT>(layoutDpi) : kLayoutDpi);
 }
 
-RECT TForm::TNative::Scaled(const TBounds& bounds) const {
+RECT TWin32Form::Scaled(const TBounds& bounds) const {
   return {Scaled(bounds.Left), Scaled(bounds.Top), Scaled(bounds.Left + bounds.Width),
           Scaled(bounds.Top + bounds.Height)};
 }
 
-void TForm::TNative::FitLayout(const RECT* suggested) {
+void TWin32Form::FitLayout(const RECT* suggested) {
   const TFormProperties& properties = FOwner.Properties();
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(FWindow, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(FWindow, GWL_EXSTYLE));
@@ -125,19 +126,19 @@ void TForm::TNative::FitLayout(const RECT* suggested) {
   if (FBackground != nullptr) DeleteObject(FBackground);
   FBackground = CreateSolidBrush(ToColorRef(properties.Color));
   SetFont(FontOfHeight(properties.Font, Scaled(properties.Font.Height)));
-  for (const auto& control : FOwner.Controls()) control->Native().Place(*this, control->BoundsRect());
+  for (const auto& control : FOwner.Controls()) control->Native().Place(control->BoundsRect());
   SetIcons();
   InvalidateRect(FWindow, nullptr, TRUE);
 }
 
-void TForm::TNative::SetFont(HFONT font) {
+void TWin32Form::SetFont(HFONT font) {
   // The controls still draw with the old font until they have the new one.
   const HFONT old = std::exchange(FFont, font);
   SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
   if (old != nullptr) DeleteObject(old);
 }
 
-void TForm::TNative::SetIcons() {
+void TWin32Form::SetIcons() {
   // Made for the density, so the caption and the task switcher show no blurred enlargement.
   const HICON smallIcon = IconOfSide(SystemMetricFor(SM_CXSMICON, FDpi));
   const HICON largeIcon = IconOfSide(SystemMetricFor(SM_CXICON, FDpi));
@@ -149,23 +150,23 @@ void TForm::TNative::SetIcons() {
   FLargeIcon = largeIcon;
 }
 
-HWND TForm::TNative::FocusTarget() const {
+HWND TWin32Form::FocusTarget() const {
   if (FLastFocus != nullptr && IsWindow(FLastFocus) && IsChild(FWindow, FLastFocus)) return FLastFocus;
   return FFirstStop;
 }
 
-LRESULT CALLBACK TForm::TNative::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+LRESULT CALLBACK TWin32Form::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TWin32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   return Guarded([&] { return self->Handle(message, wParam, lParam); });
 }
 
-void TForm::TNative::TellPaintBoxesShown() {
+void TWin32Form::TellPaintBoxesShown() {
   for (const auto& control : FOwner.Controls())
     if (auto* box = dynamic_cast<TPaintBox*>(control.get())) box->WindowChanged();
 }
 
-LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TWin32Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: {
       RECT client;
@@ -231,24 +232,16 @@ LRESULT TForm::TNative::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-TForm::TForm() : FNative(std::make_unique<TNative>(*this)) {}
-
-TForm::~TForm() {
-  // Controls first: each destroys its window before the form's goes.
-  FControls.clear();
-}
-
-void TForm::Apply(const TFormProperties& properties) {
-  FProperties = properties;
-  const HWND window = FNative->Window();
-  const TFrameStyle frame = FrameFor(properties.BorderStyle, properties.BorderIcons);
+void TWin32Form::Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) {
+  const HWND window = FWindow;
+  const TFrameStyle frame = FrameFor(properties.BorderStyle, boxes);
   SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(frame.Style));
   SetWindowLongPtrW(window, GWL_EXSTYLE, static_cast<LONG_PTR>(frame.ExStyle));
   SetWindowTextW(window, WideText(properties.Caption).c_str());
-  FNative->FitLayout();
+  FitLayout();
 }
 
-void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+void TWin32Form::SetTabOrder(const std::vector<TControl*>& order) {
   // The dialog manager visits tab stops in z-order: the stops go on top, in tab order, and the
   // other controls below them, later ones above earlier ones as the layout stacks them.
   HWND after = HWND_TOP;
@@ -258,27 +251,19 @@ void TForm::SetTabOrder(const std::vector<TControl*>& order) {
     SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     after = window;
   }
-  for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+  const auto& controls = FOwner.Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
     if (std::find(order.begin(), order.end(), it->get()) != order.end()) continue;
     const HWND window = WindowOf(**it);
     SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     after = window;
   }
-  // The first stop has the focus when the window first becomes active.
-  FNative->SetFirstStop(order.empty() ? nullptr : WindowOf(*order.front()));
-  if (!order.empty()) order.front()->SetFocus();
+  FFirstStop = order.empty() ? nullptr : WindowOf(*order.front());
 }
 
-TControl* TForm::ActiveControl() const {
-  const HWND focus = GetFocus();
-  for (const auto& control : FControls)
-    if (WindowOf(*control) == focus) return control.get();
-  return nullptr;
-}
-
-void TForm::Show() {
-  const HWND window = FNative->Window();
-  if (FProperties.Position == TPosition::poScreenCenter) {
+void TWin32Form::Show(bool centred) {
+  const HWND window = FWindow;
+  if (centred) {
     // The whole window, frame included, in the middle of the work area.
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
@@ -293,12 +278,12 @@ void TForm::Show() {
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
   SetActiveWindow(window);
-  if (const HWND target = FNative->FocusTarget(); target != nullptr) SetFocus(target);
+  if (const HWND target = FocusTarget(); target != nullptr) SetFocus(target);
   UpdateWindow(window);
 }
 
-void TForm::Close() { SendMessageW(FNative->Window(), WM_CLOSE, 0, 0); }
+void TWin32Form::Close() { SendMessageW(FWindow, WM_CLOSE, 0, 0); }
 
-bool TForm::Visible() const { return IsWindowVisible(FNative->Window()) != FALSE; }
+bool TWin32Form::Visible() const { return IsWindowVisible(FWindow) != FALSE; }
 
 }  // namespace ui

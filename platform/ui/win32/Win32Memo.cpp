@@ -94,7 +94,7 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return Guarded([&] { return HandleMemo(window, message, wParam, lParam); });
 }
 
-HWND NewEdit(const TForm& parent) {
+HWND NewEdit(const TWin32Form& parent) {
   // Word wrap: neither ES_AUTOHSCROLL nor a horizontal scroll bar; no scroll bars at all.
   const HWND edit = NewChildWindow(parent, L"EDIT", L"",
                                    ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
@@ -105,13 +105,23 @@ HWND NewEdit(const TForm& parent) {
   return edit;
 }
 
-}  // namespace
+// The box's text is its EDIT control's, line breaks as CR LF.
+class TWin32MemoText final : public native::TText {
+ public:
+  explicit TWin32MemoText(HWND edit) : FEdit(edit) {}
 
-TMemo::TMemo(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), std::make_unique<TNative>(NewEdit(parent)), bounds), FLines(*this) {}
+  std::int32_t Count() const override;
+  std::string Line(std::int32_t index) const override;
+  std::string Text() const override { return WithTextBreaks(NarrowText(WindowText(FEdit))); }
+  bool EndsOpen() const override;
+  void Append(std::string_view insertion) override;
 
-std::int32_t TStrings::NativeCount() const {
-  const std::wstring text = WindowText(WindowOf(FMemo));
+ private:
+  HWND FEdit;
+};
+
+std::int32_t TWin32MemoText::Count() const {
+  const std::wstring text = WindowText(FEdit);
   std::int32_t breaks = 0;
   for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2))
     ++breaks;
@@ -119,32 +129,41 @@ std::int32_t TStrings::NativeCount() const {
   return breaks + (open ? 1 : 0);
 }
 
-std::string TStrings::NativeLine(std::int32_t index) const {
-  const std::wstring text = WindowText(WindowOf(FMemo));
+std::string TWin32MemoText::Line(std::int32_t index) const {
+  const std::wstring text = WindowText(FEdit);
   std::size_t start = 0;
   for (std::int32_t i = 0; i < index; ++i) start = text.find(L"\r\n", start) + 2;
   const std::size_t end = text.find(L"\r\n", start);
   return NarrowText(std::wstring_view(text).substr(start, end == std::wstring::npos ? end : end - start));
 }
 
-std::string TStrings::Text() const { return WithTextBreaks(NarrowText(WindowText(WindowOf(FMemo)))); }
-
-bool TStrings::NativeEndsOpen() const {
+bool TWin32MemoText::EndsOpen() const {
   // From the control's rows, not its text: the last row is empty exactly when the text ends
   // with a line break, and a soft-wrapped row is never empty.
-  const HWND edit = WindowOf(FMemo);
+  const HWND edit = FEdit;
   const LRESULT length = GetWindowTextLengthW(edit);
   return length > 0 && SendMessageW(edit, EM_LINELENGTH, static_cast<WPARAM>(length), 0) > 0;
 }
 
-void TStrings::NativeAppend(std::string_view insertion) {
-  const HWND edit = WindowOf(FMemo);
+void TWin32MemoText::Append(std::string_view insertion) {
+  const HWND edit = FEdit;
   const std::wstring text = WithControlBreaks(WideText(insertion));
   const LRESULT end = GetWindowTextLengthW(edit);
   SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
   // The program's output, not an edit to undo; and an undo history would grow with every line.
   SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
   SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+}
+
+}  // namespace
+
+std::unique_ptr<native::TControl> TWin32Realisation::CreateMemo(native::TForm& parent, TMemo& owner) const {
+  auto& form = static_cast<TWin32Form&>(parent);
+  return std::make_unique<TWin32Control>(NewEdit(form), form, owner);
+}
+
+std::unique_ptr<native::TText> TWin32Realisation::CreateMemoText(native::TControl& memo) const {
+  return std::make_unique<TWin32MemoText>(static_cast<TWin32Control&>(memo).Window());
 }
 
 }  // namespace ui

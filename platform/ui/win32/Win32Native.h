@@ -1,6 +1,8 @@
 #pragma once
 
-// Inside the window library's Win32 realisation only: what its native objects hold.
+#include "ui/native/Private.h"
+
+// Inside the window library's Win32 realisation only: its native objects and what they hold.
 
 #include <cstdint>
 #include <deque>
@@ -14,19 +16,39 @@
 #include "ui/Canvas.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/native/Realisation.h"
 #include "winapi/WinApi.h"
 
 namespace ui {
 
-class TApplication::TNative {
+class TWin32Realisation final : public native::TRealisation {
  public:
-  explicit TNative(const std::string& title);
-  TNative(const TNative&) = delete;
-  TNative& operator=(const TNative&) = delete;
-  ~TNative();
+  std::string ProgramFile(int argc, char** argv) const override;
+  std::unique_ptr<native::TApplication> StartApplication(int& argc, char** argv,
+                                                         const std::string& title) const override;
+  std::unique_ptr<native::TForm> CreateForm(TForm& owner) const override;
+  std::unique_ptr<native::TControl> CreateButton(native::TForm& parent, TButton& owner,
+                                                 const std::string& caption) const override;
+  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, TBevel& owner) const override;
+  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, TMemo& owner) const override;
+  std::unique_ptr<native::TText> CreateMemoText(native::TControl& memo) const override;
+  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, TPaintBox& owner) const override;
+  std::unique_ptr<native::TCanvas> CreateCanvas() const override;
+  TColor SystemColor(TColor systemColor) const override;
+  char32_t LowerCaseOf(char32_t character) const override;
+};
 
+class TWin32Application final : public native::TApplication {
+ public:
+  explicit TWin32Application(const std::string& title);
+  TWin32Application(const TWin32Application&) = delete;
+  TWin32Application& operator=(const TWin32Application&) = delete;
+  ~TWin32Application() override;
+
+  void RunLoop() override;
+  void ShowErrorBox(const std::string& title, const std::string& text) override;
   // Queues an action for the loop; each posted WM_APP to the message-only window runs one.
-  void Post(std::function<void()> action);
+  void Post(std::function<void()> action) override;
 
   // The program's task-bar button is this window's, captioned with the title: a window of no
   // size, which owns every form, so that no form has a button of its own. Activating it (the
@@ -47,16 +69,22 @@ class TApplication::TNative {
   std::deque<std::function<void()>> FPosted;
 };
 
-class TForm::TNative {
+class TWin32Form final : public native::TForm {
  public:
-  explicit TNative(TForm& owner);
-  TNative(const TNative&) = delete;
-  TNative& operator=(const TNative&) = delete;
-  ~TNative();
+  explicit TWin32Form(ui::TForm& owner);
+  TWin32Form(const TWin32Form&) = delete;
+  TWin32Form& operator=(const TWin32Form&) = delete;
+  ~TWin32Form() override;
+
+  void Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) override;
+  void SetTabOrder(const std::vector<TControl*>& order) override;
+  void Show(bool centred) override;
+  void Close() override;
+  bool Visible() const override;
 
   HWND Window() const { return FWindow; }
   HFONT Font() const { return FFont; }
-  TForm& Owner() const { return FOwner; }
+  ui::TForm& Owner() const { return FOwner; }
 
   // The window's dots per inch, which its layout is scaled to.
   UINT Dpi() const { return FDpi; }
@@ -72,7 +100,6 @@ class TForm::TNative {
   // The control to focus when the window becomes active: the last one focused, else the first
   // tab stop.
   HWND FocusTarget() const;
-  void SetFirstStop(HWND stop) { FFirstStop = stop; }
   void SetFocusTarget(HWND control) { FLastFocus = control; }
   // Control identifiers start above IDOK, IDCANCEL and the other dialog answers, so that a
   // dialog key's WM_COMMAND is never taken for a button's.
@@ -86,7 +113,7 @@ class TForm::TNative {
   void SetFont(HFONT font);
   void SetIcons();
 
-  TForm& FOwner;
+  ui::TForm& FOwner;
   HWND FWindow = nullptr;
   UINT FDpi = kLayoutDpi;
   HFONT FFont = nullptr;
@@ -100,36 +127,51 @@ class TForm::TNative {
 };
 
 // A control's window, destroyed with it, and the control's place in the layout's pixels.
-class TControl::TNative {
+class TWin32Control final : public native::TControl {
  public:
-  explicit TNative(HWND window) : FWindow(window) {}
-  TNative(const TNative&) = delete;
-  TNative& operator=(const TNative&) = delete;
-  virtual ~TNative();
+  // Makes the window answer for `owner` (ControlOfWindow) on `form`.
+  TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner);
+  TWin32Control(const TWin32Control&) = delete;
+  TWin32Control& operator=(const TWin32Control&) = delete;
+  ~TWin32Control() override;
   HWND Window() const { return FWindow; }
-  const TBounds& Bounds() const { return FBounds; }
 
-  // Puts the window where `bounds` lie on `form` at its density, in its font.
-  void Place(const TForm::TNative& form, const TBounds& bounds);
+  void SetName(const std::string&) override {}
+  // Puts the window where `bounds` lie on the form at its density, in its font.
+  void Place(const TBounds& bounds) override;
+  TBounds Bounds() const override { return FBounds; }
+  bool Focused() const override;
+  bool FocusOfWindow() const override { return Focused(); }
+  void SetFocus() override;
+  void Invalidate() override;
+  void AccessibleNameChanged(const std::string& name) override;
 
  private:
   HWND FWindow;
+  TWin32Form& FForm;
   TBounds FBounds;
 };
 
 // A memory DC holding a 32-bit top-down DIB section of the canvas's size, and the pens and
 // brushes drawn with lately, kept by colour.
-class TCanvas::TNative {
+class TWin32Canvas final : public native::TCanvas {
  public:
-  TNative();
-  TNative(const TNative&) = delete;
-  TNative& operator=(const TNative&) = delete;
-  ~TNative();
+  TWin32Canvas();
+  TWin32Canvas(const TWin32Canvas&) = delete;
+  TWin32Canvas& operator=(const TWin32Canvas&) = delete;
+  ~TWin32Canvas() override;
 
-  void SetSize(std::int32_t width, std::int32_t height);
+  void SetSize(std::int32_t width, std::int32_t height) override;
+  std::int32_t Width() const override { return FWidth; }
+  std::int32_t Height() const override { return FHeight; }
+  TColor Pixel(std::int32_t x, std::int32_t y) const override;
+  void Line(TPoint from, TPoint to, TColor pen) override;
+  void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, TColor pen,
+                 TColor brush) override;
+  void Fill(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+            TColor color) override;
+
   HDC Dc() const { return FDc; }
-  std::int32_t Width() const { return FWidth; }
-  std::int32_t Height() const { return FHeight; }
   // 0x00RRGGBB words, top row first; nil for an empty image.
   const std::uint32_t* Bits() const { return FBits; }
   std::uint32_t* Bits() { return FBits; }
@@ -154,18 +196,25 @@ class TCanvas::TNative {
   TCache<HBRUSH> FBrushes;
 };
 
-inline HWND WindowOf(const TForm& form) { return form.Native().Window(); }
-inline HWND WindowOf(const TControl& control) { return control.Native().Window(); }
+inline TWin32Application& NativeOf(const TApplication& application) {
+  return static_cast<TWin32Application&>(application.Native());
+}
+inline TWin32Form& NativeOf(const TForm& form) { return static_cast<TWin32Form&>(form.Native()); }
+inline TWin32Control& NativeOf(const TControl& control) {
+  return static_cast<TWin32Control&>(control.Native());
+}
+inline TWin32Canvas& NativeOf(const TCanvas& canvas) { return static_cast<TWin32Canvas&>(canvas.Native()); }
+
+inline HWND WindowOf(const TForm& form) { return NativeOf(form).Window(); }
+inline HWND WindowOf(const TControl& control) { return NativeOf(control).Window(); }
 
 // The form a top-level window of ours belongs to; nil for any other window.
 TForm* FormOfWindow(HWND window);
 // The control a child window of ours belongs to; nil for any other window.
 TControl* ControlOfWindow(HWND window);
 // A child window of the form, of a system class or one of ours, for a control to own.
-HWND NewChildWindow(const TForm& parent, const wchar_t* type, const std::wstring& text, DWORD style,
+HWND NewChildWindow(const TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
                     DWORD exStyle = 0);
-// Makes the window answer for `control` (ControlOfWindow).
-void BindControlWindow(HWND window, TControl& control);
 
 // The accelerator of a caption (CaptionAccelerator) in upper case; 0 for none and for one past ASCII.
 char AcceleratorIn(const std::string& caption);
@@ -175,8 +224,6 @@ char AcceleratorIn(const std::string& caption);
 // everything else is translated and dispatched.
 void HandleLoopMessage(MSG& message);
 
-// The desktop's value of a system colour, from GetSysColor.
-TColor SystemColorFromDesktop(TColor systemColor);
 inline COLORREF ToColorRef(TColor color) { return static_cast<COLORREF>(ColorToRGB(color)); }
 
 // Runs a callback's body; an exception goes to the application's error box and never crosses

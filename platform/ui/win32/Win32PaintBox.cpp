@@ -19,7 +19,7 @@ void PaintInto(HWND window, HDC dc) {
   auto* box = dynamic_cast<TPaintBox*>(ControlOfWindow(window));
   if (box == nullptr) return;
   box->Paint();
-  const TCanvas::TNative& canvas = box->Canvas().Native();
+  const TWin32Canvas& canvas = NativeOf(box->Canvas());
   RECT client{};
   GetClientRect(window, &client);
   if (client.right == canvas.Width() && client.bottom == canvas.Height()) {
@@ -61,12 +61,10 @@ const wchar_t* PaintBoxClass() {
 
 }  // namespace
 
-TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name),
-               std::make_unique<TNative>(NewChildWindow(parent, PaintBoxClass(), L"", 0)), bounds),
-      Color(parent.Properties().Color),
-      Font(parent.Properties().Font) {}
-
-void TPaintBox::NativeInvalidate() { InvalidateRect(WindowOf(*this), nullptr, TRUE); }
+std::unique_ptr<native::TControl> TWin32Realisation::CreatePaintBox(native::TForm& parent,
+                                                                    TPaintBox& owner) const {
+  auto& form = static_cast<TWin32Form&>(parent);
+  return std::make_unique<TWin32Control>(NewChildWindow(form, PaintBoxClass(), L"", 0), form, owner);
+}
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-TColor SystemColorFromDesktop(TColor systemColor) {
+TColor TWin32Realisation::SystemColor(TColor systemColor) const {
   int index = -1;
   switch (systemColor) {
     case clWindow: index = COLOR_WINDOW; break;

@@ -30,7 +30,7 @@ HWND WindowToActivate(HWND taskWindow) {
 
 }  // namespace
 
-void TApplication::TNative::CreateTaskWindow(const std::string& title) {
+void TWin32Application::CreateTaskWindow(const std::string& title) {
   // A pop-up with a system menu: the system menu makes a window manager manage it, and with no
   // caption it draws no frame. Of no size, in the middle of the screen, where the main form covers
   // it, it shows nothing of its own.
@@ -42,17 +42,17 @@ void TApplication::TNative::CreateTaskWindow(const std::string& title) {
   SetWindowLongPtrW(FTaskWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-void TApplication::TNative::ShowTaskButton() { ShowWindow(FTaskWindow, SW_SHOWNA); }
+void TWin32Application::ShowTaskButton() { ShowWindow(FTaskWindow, SW_SHOWNA); }
 
-void TApplication::TNative::HideTaskButton() { ShowWindow(FTaskWindow, SW_HIDE); }
+void TWin32Application::HideTaskButton() { ShowWindow(FTaskWindow, SW_HIDE); }
 
-LRESULT CALLBACK TApplication::TNative::TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<TNative*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+LRESULT CALLBACK TWin32Application::TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TWin32Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   return Guarded([&] { return self->HandleTask(message, wParam, lParam); });
 }
 
-LRESULT TApplication::TNative::HandleTask(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TWin32Application::HandleTask(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFOCUS:
       // Activated through its button or Alt+Tab: the user means the form. Passed on once the
@@ -65,7 +65,7 @@ LRESULT TApplication::TNative::HandleTask(UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_CLOSE:
       // Closed from its button's menu: as closing the main form.
-      if (TForm* main = TApplication::Instance().MainForm()) main->Close();
+      if (TForm* main = ui::TApplication::Instance().MainForm()) main->Close();
       return 0;
     default: return DefWindowProcW(FTaskWindow, message, wParam, lParam);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/native/Realisation.h"
 #include "ui/testing/Expectations.h"
 
 #include <cctype>
@@ -447,6 +448,19 @@ TEST_F(CanvasTest, SystemColoursAreResolvedWhenDrawing) {
   EXPECT_EQ(canvas.Pixel(5, 5), face);
   EXPECT_EQ(canvas.Pen.Color, ui::clBtnShadow) << "the pen keeps the colour's name";
   EXPECT_EQ(canvas.Brush.Color, ui::clBtnFace);
+}
+
+// A plain value loses only its top byte; a system colour is the realisation's answer, here with no
+// application its default scheme, in which a bevel's edges stand out from the face.
+TEST(SystemColors, PlainValuesPassThroughAndSystemColoursComeFromTheRealisation) {
+  EXPECT_EQ(ui::ColorToRGB(0x123456), 0x123456u);
+  EXPECT_EQ(ui::ColorToRGB(0x7F123456), 0x123456u);
+  for (const TColor color :
+       {ui::clWindow, ui::clWindowText, ui::clBtnFace, ui::clBtnShadow, ui::clBtnHighlight})
+    EXPECT_EQ(ui::ColorToRGB(color), ui::native::Realisation().SystemColor(color) & 0xFFFFFF)
+        << ui::testing::HexColor(color);
+  EXPECT_NE(ui::ColorToRGB(ui::clBtnShadow), ui::ColorToRGB(ui::clBtnFace));
+  EXPECT_NE(ui::ColorToRGB(ui::clBtnHighlight), ui::ColorToRGB(ui::clBtnShadow));
 }
 
 TEST_F(CanvasTest, PixelOutsideTheImageReadsAllBits) {

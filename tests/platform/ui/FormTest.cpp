@@ -144,4 +144,40 @@ TEST_F(FormEvents, DialogFrameIsFixedWithOnlyTheSystemMenuAndCloseBox) {
   ui::testing::ExpectFixedDialog(*EventsForm, "Events", 300, 200);
 }
 
+class TFramedForm : public ui::TForm {
+ public:
+  static ui::TFormLayout<TFramedForm> Layout;  // each case sets its frame
+};
+ui::TFormLayout<TFramedForm> TFramedForm::Layout{.Controls = {}, .Properties = {.Caption = "Framed"}};
+
+// The title bar shows the boxes the icons ask for, but a dialog frame none to minimise or maximise.
+TEST(FormFrame, TitleBarHasTheBoxesTheIconsAskForButADialogNeitherSizeBox) {
+  using enum ui::TBorderStyle;
+  const struct {
+    ui::TBorderStyle style;
+    ui::TBorderIcons icons;
+    bool systemMenu, minimize, maximize;
+  } cases[] = {
+      {bsDialog, {true, true, true}, true, false, false},    // the dialog frame overrules the icons
+      {bsDialog, {false, true, true}, false, false, false},  // not even a close box
+      {bsSingle, {true, true, true}, true, true, true},      // any other frame shows them
+      {bsSingle, {true, true, false}, true, true, false},    // each box on its own
+      {bsSizeable, {true, false, true}, true, false, true},
+  };
+  for (const auto& c : cases) {
+    TFramedForm::Layout.Properties.BorderStyle = c.style;
+    TFramedForm::Layout.Properties.BorderIcons = c.icons;
+    TFramedForm* form = nullptr;
+    ui::TApplication::Instance().CreateForm(form);
+    const ui::testing::TWindowFacts facts = ui::testing::FactsOf(*form);
+    const std::string which = "style " + std::to_string(static_cast<int>(c.style)) + ", icons " +
+                              std::to_string(c.icons.biSystemMenu) + std::to_string(c.icons.biMinimize) +
+                              std::to_string(c.icons.biMaximize);
+    EXPECT_EQ(facts.SystemMenu, c.systemMenu) << which;
+    EXPECT_EQ(facts.MinimizeButton, c.minimize) << which;
+    EXPECT_EQ(facts.MaximizeButton, c.maximize) << which;
+    ui::TApplication::Instance().DestroyForms();
+  }
+}
+
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "ui/raster/SystemColors.h"
-
 namespace {
 
 // The image's words are what a toolkit shows 1:1 (Qt's RGB32): rows of opaque 0xFFRRGGBB.
@@ -35,16 +33,6 @@ TEST(RasterImage, RowsFollowTheWidthAfterAResize) {
   image.Line({0, 1}, {7, 1}, ui::clWhite);
   EXPECT_EQ(image.Bits()[7 * 1 + 0], 0xFFFFFFFFu);
   EXPECT_EQ(image.Bits()[7 - 1], 0xFF000000u);
-}
-
-// Plain values pass through; system colours come from the installed scheme, else the default.
-TEST(SystemColors, ComeFromTheInstalledSourceOrTheDefaultScheme) {
-  EXPECT_EQ(ui::ColorToRGB(0x123456), 0x123456u);
-  EXPECT_EQ(ui::ColorToRGB(ui::clBtnFace), ui::DefaultSystemColor(ui::clBtnFace));
-  ui::SetSystemColorSource([](ui::TColor c) -> ui::TColor { return c == ui::clBtnFace ? 0x010203 : 0; });
-  EXPECT_EQ(ui::ColorToRGB(ui::clBtnFace), 0x010203u);
-  ui::SetSystemColorSource(nullptr);
-  EXPECT_EQ(ui::ColorToRGB(ui::clBtnFace), ui::DefaultSystemColor(ui::clBtnFace));
 }
 
 }  // namespace

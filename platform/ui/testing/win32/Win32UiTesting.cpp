@@ -138,7 +138,7 @@ TPixels ReadClient(HWND window) {
   if (pixels.Width <= 0 || pixels.Height <= 0) return pixels;
   TCanvas copy(pixels.Width, pixels.Height);
   const HDC from = GetDC(window);
-  BitBlt(copy.Native().Dc(), 0, 0, pixels.Width, pixels.Height, from, 0, 0, SRCCOPY);
+  BitBlt(NativeOf(copy).Dc(), 0, 0, pixels.Width, pixels.Height, from, 0, 0, SRCCOPY);
   ReleaseDC(window, from);
   pixels.Rgb.reserve(static_cast<std::size_t>(pixels.Width) * pixels.Height);
   for (std::int32_t y = 0; y < pixels.Height; ++y)
@@ -167,7 +167,7 @@ void ProcessEvents() {
   }
 }
 
-void Post(std::function<void()> action) { TApplication::Instance().Native().Post(std::move(action)); }
+void Post(std::function<void()> action) { NativeOf(TApplication::Instance()).Post(std::move(action)); }
 
 void ClickWithMouse(TButton& button) {
   const HWND window = WindowOf(button);

@@ -101,7 +101,7 @@ class Densities : public ui::testing::TShownFormTest<TDenseForm> {
           dynamic_cast<const ui::TMemo*>(&control) == nullptr)
         continue;
       const auto font = reinterpret_cast<HFONT>(SendMessageW(ui::WindowOf(control), WM_GETFONT, 0, 0));
-      EXPECT_EQ(font, form->Native().Font()) << control.Name() << " writes in the form's font";
+      EXPECT_EQ(font, ui::NativeOf(*form).Font()) << control.Name() << " writes in the form's font";
     }
   }
 };
@@ -112,7 +112,7 @@ TEST_F(Densities, AFormOpensAtTheScreensDensity) {
   if (const char* asked = std::getenv("COUNTED_WINE_DPI")) {
     ASSERT_EQ(ScreenDpi(), std::stoul(asked));
   }
-  EXPECT_EQ(form->Native().Dpi(), ScreenDpi());
+  EXPECT_EQ(ui::NativeOf(*form).Dpi(), ScreenDpi());
   ExpectScaledTo(ScreenDpi(), "as opened");
 }
 

@@ -37,15 +37,15 @@ class TaskButton : public ui::testing::TShownFormTest<TTwoButtonsForm> {
  protected:
   void SetUp() override {
     TShownFormTest::SetUp();
-    ui::TApplication::Instance().Native().ShowTaskButton();
+    ui::NativeOf(ui::TApplication::Instance()).ShowTaskButton();
     ui::testing::ProcessEvents();
   }
   void TearDown() override {
-    ui::TApplication::Instance().Native().HideTaskButton();
+    ui::NativeOf(ui::TApplication::Instance()).HideTaskButton();
     TShownFormTest::TearDown();
   }
   HWND Form() const { return ui::WindowOf(*form); }
-  HWND Task() const { return ui::TApplication::Instance().Native().TaskWindow(); }
+  HWND Task() const { return ui::NativeOf(ui::TApplication::Instance()).TaskWindow(); }
 };
 
 TEST_F(TaskButton, BelongsToAnUnownedWindowCaptionedWithTheTitleThatOwnsTheForm) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Private.h"
+
+#include <functional>
+#include <string>
+
+namespace ui::native {
+
+// The realisation's application: its toolkit, started once the title is known (the realisation's
+// StartApplication), and stopped when this object is destroyed.
+class TApplication {
+ public:
+  virtual ~TApplication() = default;
+
+  // Delivers events until the main form closes.
+  virtual void RunLoop() = 0;
+  // A modal error box, captioned with the title, that returns once it is answered.
+  virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
+  // Runs the action from the event loop once it gets to it, in the order posted.
+  virtual void Post(std::function<void()> action) = 0;
+};
+
+}  // namespace ui::native
