@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "Win32Accessible.h"
+#include "Win32ClassIcon.h"
 #include "Win32Font.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
@@ -10,7 +11,6 @@
 #include "ui/Form.h"
 #include "ui/PaintBox.h"
 #include "ui/WindowIcon.h"
-#include "winapi/ProgramResources.h"
 
 namespace ui {
 
@@ -26,8 +26,8 @@ ATOM FormClass() {
     type.hInstance = GetModuleHandleW(nullptr);
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     // The program's icon resource, for the task switcher; a test program has none.
-    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON));
-    if (type.hIcon == nullptr) type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    type.hIcon = ClassIcon();
+    type.hIconSm = SmallClassIcon();
     type.lpszClassName = kFormClass;
     return RegisterClassExW(&type);
   }();
@@ -87,7 +87,6 @@ TForm::TNative::TNative(TForm& owner) : FOwner(owner) {
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));
   FDpi = DpiOfWindow(FWindow);
-  SetIcons();
 }
 
 TForm::TNative::~TNative() {

@@ -1,7 +1,7 @@
+#include "Win32ClassIcon.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "ui/Application.h"
-#include "winapi/ProgramResources.h"
 
 namespace ui {
 
@@ -18,8 +18,8 @@ ATOM TaskClass(WNDPROC procedure) {
     type.lpfnWndProc = procedure;
     type.hInstance = GetModuleHandleW(nullptr);
     // The button's icon is the program's; a test program has none.
-    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON));
-    if (type.hIcon == nullptr) type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    type.hIcon = ClassIcon();
+    type.hIconSm = SmallClassIcon();
     type.lpszClassName = kTaskClass;
     return RegisterClassExW(&type);
   }();
