@@ -1,7 +1,5 @@
-#include <QBuffer>
 #include <QFont>
 #include <QIcon>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
@@ -15,6 +13,7 @@
 #include "QtAccessible.h"
 #include "QtColor.h"
 #include "QtDisplayCheck.h"
+#include "QtIconImage.h"
 #include "QtNative.h"
 #include "ui/Application.h"
 #include "ui/WindowIcon.h"
@@ -47,14 +46,7 @@ void SetWindowIcon() {
   QIcon icon;
   for (const TIconImage& image : WindowIconImages()) {
     if (IconImageWidth(image) > kLargestWindowIcon) continue;
-    QBuffer png;
-    png.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(image.Png),
-                                        static_cast<qsizetype>(image.Size)));
-    // Qt's own PNG reader alone: a reader left to detect the format loads every image plug-in.
-    QImageReader reader(&png, "png");
-    reader.setAutoDetectImageFormat(false);
-    if (QImage decoded = reader.read(); !decoded.isNull())
-      icon.addPixmap(QPixmap::fromImage(std::move(decoded)));
+    if (const QImage decoded = QtIconImage(image); !decoded.isNull()) icon.addPixmap(QPixmap::fromImage(decoded));
   }
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }

@@ -4,6 +4,7 @@
 #include "Win32Accessible.h"
 #include "Win32ClassIcon.h"
 #include "Win32Font.h"
+#include "Win32IconImage.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "runtime/Exceptions.h"
@@ -65,8 +66,7 @@ HICON IconOfSide(int side) {
     }
   }
   if (best == nullptr) return nullptr;
-  return CreateIconFromResourceEx(const_cast<PBYTE>(best->Png), static_cast<DWORD>(best->Size), TRUE,
-                                  0x00030000, side, side, LR_DEFAULTCOLOR);
+  return IconFromImage(*best, side);
 }
 
 }  // namespace
