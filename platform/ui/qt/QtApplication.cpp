@@ -5,9 +5,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <unistd.h>
+
+#include <cstddef>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "QtAccessible.h"
@@ -93,10 +94,22 @@ void TApplication::TNativeDeleter::operator()(TNative* native) const noexcept {
 }
 
 std::string TApplication::ProgramFile(int argc, char** argv) {
-  // The executable itself: argv[0] is only the name it was started by (a link, or exec -a).
-  std::error_code error;
-  std::string file = std::filesystem::read_symlink("/proc/self/exe", error).string();
-  if (!error && !file.empty()) {
+  // The executable itself: argv[0] is only the name it was started by (a link, or exec -a). Read
+  // with readlink(2): std::filesystem would page in C++ library code for this one call.
+  std::string file(256, '\0');
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", file.data(), file.size());
+    if (length < 0) {
+      file.clear();
+      break;
+    }
+    if (static_cast<std::size_t>(length) < file.size()) {
+      file.resize(static_cast<std::size_t>(length));
+      break;
+    }
+    file.resize(file.size() * 2);
+  }
+  if (!file.empty()) {
     // The kernel's mark for a file replaced on disk since it started is no part of its name.
     constexpr std::string_view kDeleted = " (deleted)";
     if (file.ends_with(kDeleted)) file.resize(file.size() - kDeleted.size());
