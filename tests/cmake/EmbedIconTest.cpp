@@ -113,7 +113,8 @@ TEST(WindowIcon, TheEmbeddedImagesAreRegisteredForTheWindows) {
 TEST(WindowIcon, QtSeesEachImageAsTheRenderedFile) {
   for (const ui::TIconImage& image : ui::WindowIconImages()) {
     const int size = ui::IconImageWidth(image);
-    const QImage file = QImage(QString::fromStdString(RenderedFile(size))).convertToFormat(QImage::Format_ARGB32);
+    const QImage file =
+        QImage(QString::fromStdString(RenderedFile(size))).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(file.isNull()) << size;
     const QImage seen = ui::QtIconImage(image).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(seen.size(), file.size()) << size;

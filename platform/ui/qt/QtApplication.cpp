@@ -47,7 +47,8 @@ void SetWindowIcon() {
   QIcon icon;
   for (const TIconImage& image : WindowIconImages()) {
     if (IconImageWidth(image) > kLargestWindowIcon) continue;
-    if (const QImage decoded = QtIconImage(image); !decoded.isNull()) icon.addPixmap(QPixmap::fromImage(decoded));
+    if (const QImage decoded = QtIconImage(image); !decoded.isNull())
+      icon.addPixmap(QPixmap::fromImage(decoded));
   }
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }

@@ -8,8 +8,8 @@ namespace {
 
 HICON ProgramIconOfSize(int widthMetric, int heightMetric) {
   return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON),
-                                       IMAGE_ICON, GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
-                                       LR_SHARED));
+                                       IMAGE_ICON, GetSystemMetrics(widthMetric),
+                                       GetSystemMetrics(heightMetric), LR_SHARED));
 }
 
 }  // namespace

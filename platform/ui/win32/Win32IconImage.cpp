@@ -41,11 +41,11 @@ std::vector<BYTE> IconResourceOf(const std::uint32_t* pixels, int side) {
 HICON IconFromImage(const TIconImage& image, int side) {
   if (image.Pixels != nullptr) {
     std::vector<BYTE> resource = IconResourceOf(image.Pixels, image.Side);
-    return CreateIconFromResourceEx(resource.data(), static_cast<DWORD>(resource.size()), TRUE, 0x00030000, side,
-                                    side, LR_DEFAULTCOLOR);
+    return CreateIconFromResourceEx(resource.data(), static_cast<DWORD>(resource.size()), TRUE, 0x00030000,
+                                    side, side, LR_DEFAULTCOLOR);
   }
-  return CreateIconFromResourceEx(const_cast<PBYTE>(image.Png), static_cast<DWORD>(image.Size), TRUE, 0x00030000,
-                                  side, side, LR_DEFAULTCOLOR);
+  return CreateIconFromResourceEx(const_cast<PBYTE>(image.Png), static_cast<DWORD>(image.Size), TRUE,
+                                  0x00030000, side, side, LR_DEFAULTCOLOR);
 }
 
 }  // namespace ui
