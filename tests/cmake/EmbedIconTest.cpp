@@ -130,13 +130,9 @@ struct TIconBits {
 };
 
 std::vector<std::uint32_t> BitsOf(HBITMAP bitmap, int side) {
+  // 32-bit rows, top down.
   BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = side;
-  info.bmiHeader.biHeight = -side;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   std::vector<std::uint32_t> bits(static_cast<std::size_t>(side) * side);
   const HDC dc = GetDC(nullptr);
   const int rows = GetDIBits(dc, bitmap, 0, side, bits.data(), &info, DIB_RGB_COLORS);
