@@ -3,8 +3,10 @@
 //   bare_window Mossick|Pellit|Tavrel
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +72,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bare_window Mossick|Pellit|Tavrel\n");
     return 2;
   }
+  // In the middle of the screen, as the programs' windows are: where a fresh X server's pointer
+  // is too, so that this window gets the pointer's entry as theirs do.
+  window.move(QGuiApplication::primaryScreen()->availableGeometry().center() - window.rect().center());
   window.show();
   return QApplication::exec();
 }

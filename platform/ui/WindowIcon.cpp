@@ -19,6 +19,7 @@ TRegisterWindowIcon::TRegisterWindowIcon(std::initializer_list<TIconImage> image
 std::span<const TIconImage> WindowIconImages() noexcept { return Images(); }
 
 int IconImageWidth(const TIconImage& image) noexcept {
+  if (image.Pixels != nullptr) return image.Side;
   // A PNG file's width is the big-endian word at byte 16, in its first chunk.
   if (image.Png == nullptr || image.Size < 24) return 0;
   const unsigned char* width = image.Png + 16;

@@ -1,19 +1,19 @@
-#include <QBuffer>
 #include <QFont>
 #include <QIcon>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <unistd.h>
+
+#include <cstddef>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "QtAccessible.h"
 #include "QtDisplayCheck.h"
+#include "QtIconImage.h"
 #include "QtNative.h"
 #include "ui/Application.h"
 #include "ui/WindowIcon.h"
@@ -45,14 +45,8 @@ void SetWindowIcon() {
   QIcon icon;
   for (const TIconImage& image : WindowIconImages()) {
     if (IconImageWidth(image) > kLargestWindowIcon) continue;
-    QBuffer png;
-    png.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(image.Png),
-                                        static_cast<qsizetype>(image.Size)));
-    // Qt's own PNG reader alone: a reader left to detect the format loads every image plug-in.
-    QImageReader reader(&png, "png");
-    reader.setAutoDetectImageFormat(false);
-    if (QImage decoded = reader.read(); !decoded.isNull())
-      icon.addPixmap(QPixmap::fromImage(std::move(decoded)));
+    if (const QImage decoded = QtIconImage(image); !decoded.isNull())
+      icon.addPixmap(QPixmap::fromImage(decoded));
   }
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
@@ -94,10 +88,22 @@ TQtApplication::~TQtApplication() {
 }
 
 std::string TQtRealisation::ProgramFile(int argc, char** argv) const {
-  // The executable itself: argv[0] is only the name it was started by (a link, or exec -a).
-  std::error_code error;
-  std::string file = std::filesystem::read_symlink("/proc/self/exe", error).string();
-  if (!error && !file.empty()) {
+  // The executable itself: argv[0] is only the name it was started by (a link, or exec -a). Read
+  // with readlink(2): std::filesystem would page in C++ library code for this one call.
+  std::string file(256, '\0');
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", file.data(), file.size());
+    if (length < 0) {
+      file.clear();
+      break;
+    }
+    if (static_cast<std::size_t>(length) < file.size()) {
+      file.resize(static_cast<std::size_t>(length));
+      break;
+    }
+    file.resize(file.size() * 2);
+  }
+  if (!file.empty()) {
     // The kernel's mark for a file replaced on disk since it started is no part of its name.
     constexpr std::string_view kDeleted = " (deleted)";
     if (file.ends_with(kDeleted)) file.resize(file.size() - kDeleted.size());

@@ -3,6 +3,7 @@
 
 #include "Win32Accessible.h"
 #include "Win32Font.h"
+#include "Win32IconImage.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "Win32WindowClass.h"
@@ -53,8 +54,7 @@ HICON IconOfSide(int side) {
     }
   }
   if (best == nullptr) return nullptr;
-  return CreateIconFromResourceEx(const_cast<PBYTE>(best->Png), static_cast<DWORD>(best->Size), TRUE,
-                                  0x00030000, side, side, LR_DEFAULTCOLOR);
+  return IconFromImage(*best, side);
 }
 
 }  // namespace
@@ -79,7 +79,6 @@ TWin32Form::TWin32Form(ui::TForm& owner) : FOwner(owner) {
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));
   FDpi = DpiOfWindow(FWindow);
-  SetIcons();
 }
 
 TWin32Form::~TWin32Form() {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Win32ClassIcon.h"
 #include "runtime/Exceptions.h"
-#include "winapi/ProgramResources.h"
 
 namespace ui {
 
@@ -31,9 +31,9 @@ ATOM WindowClassAtom(const TWindowClass& windowClass) {
   type.hInstance = GetModuleHandleW(nullptr);
   if (windowClass.ArrowCursor) type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   if (windowClass.ProgramIcon) {
-    // A test program has no icon of its own.
-    type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(COUNTED_PROGRAM_ICON));
-    if (type.hIcon == nullptr) type.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    // Both sizes, so that registering makes no small copy of its own.
+    type.hIcon = ClassIcon();
+    type.hIconSm = SmallClassIcon();
   }
   type.lpszClassName = windowClass.Name;
   const ATOM atom = RegisterClassExW(&type);
