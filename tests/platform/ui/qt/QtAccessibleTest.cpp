@@ -51,7 +51,8 @@ TEST_F(AssistiveTools, AreToldWhatTheTableSaysOfTheWindowAndEveryControl) {
 }
 
 TEST_F(AssistiveTools, ASizeableWindowIsAFrame) {
-  told::TSizeableForm* sizeable = nullptr;
+  // Outlives the body: the form is destroyed after it, and then clears the reference.
+  static told::TSizeableForm* sizeable = nullptr;
   ui::TApplication::Instance().CreateForm(sizeable);
   EXPECT_EQ(ui::testing::ToldOf(*sizeable), told::kSizeableWindow);
 }

@@ -76,7 +76,8 @@ TEST_F(AssistiveTools, TheWindowsFrameIsADialogWithItsCaptionToo) {
 }
 
 TEST_F(AssistiveTools, ASizeableWindowIsAFrame) {
-  told::TSizeableForm* sizeable = nullptr;
+  // Outlives the body: the form is destroyed after it, and then clears the reference.
+  static told::TSizeableForm* sizeable = nullptr;
   ui::TApplication::Instance().CreateForm(sizeable);
   sizeable->Show();
   ui::testing::ProcessEvents();
