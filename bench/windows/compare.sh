@@ -19,7 +19,11 @@
 #      Google Benchmark programs of the Linux build beside memo_append_ratio.exe and
 #      pellit_paint_walk_ratio.exe under Wine.
 #
-# Usage: bench/windows/compare.sh [--runs N] [--cold N] [--startup-only | --costs-only]
+# Usage: bench/windows/compare.sh [--runs N] [--cold N] [--only PROGRAM] [--startup-only | --costs-only |
+#                                  --warm-wine-only]
+#   --only PROGRAM    starts PROGRAM (Tavrel, Mossick or Pellit) and its bare twin alone
+#   --warm-wine-only  only the starts under the warm wineserver, with their quartiles and the ratio
+#                     of the medians with a bootstrap 90 % interval (single starts vary 3-fold)
 # Needs the default preset's build (programs, benchmarks, startup_probe) and the windows preset's.
 # Environment: LINUX_BUILD, WINDOWS_BUILD (default build/default and build/windows).
 set -euo pipefail
@@ -34,6 +38,8 @@ runs=10
 cold=3
 startup=1
 costs=1
+qt_and_cold=1
+only=
 # How long after the map the window is watched; its picture then is the settled one.
 settle_ms=1000
 
@@ -43,11 +49,20 @@ while [ $# -gt 0 ]; do
     --cold) cold=$2; shift 2 ;;
     --startup-only) costs=0; shift ;;
     --costs-only) startup=0; shift ;;
-    *) echo "usage: $0 [--runs N] [--cold N] [--startup-only | --costs-only]" >&2; exit 2 ;;
+    --warm-wine-only) costs=0; qt_and_cold=0; shift ;;
+    --only) only=$2; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--cold N] [--only PROGRAM] [--startup-only | --costs-only |" \
+         "--warm-wine-only]" >&2; exit 2 ;;
   esac
 done
 
 programs=(Tavrel Mossick Pellit)
+if [ -n "$only" ]; then
+  case " ${programs[*]} " in
+    *" $only "*) programs=("$only") ;;
+    *) echo "--only: one of ${programs[*]}" >&2; exit 2 ;;
+  esac
+fi
 declare -A title=([Tavrel]="GUID Generator" [Mossick]="Interface Demo" [Pellit]="Graphics Demo")
 
 probe=$linux/bench/windows/startup_probe
@@ -213,21 +228,27 @@ if [ "$startup" = 1 ]; then
   for p in "${programs[@]}"; do
     log "Qt and Wine (warm wineserver), ours and bare in turn: $p, 1 + $runs starts each"
     start_wineserver
-    warm_up "$p" "$linux/$p/$p"
-    warm_up "$p" "$bare_qt" "$p"
+    if [ "$qt_and_cold" = 1 ]; then
+      warm_up "$p" "$linux/$p/$p"
+      warm_up "$p" "$bare_qt" "$p"
+    fi
     warm_up "$p" "$wine" "$windows/$p/$p.exe"
     warm_up "$p" "$wine" "$bare_win32" "$p"
     # Each kind beside its own bare twin, which goes first every other round: a start right after
     # the other toolkit's is slower.
-    for round in $(seq "$runs"); do
-      pair "$round" qt "$p" "$linux/$p/$p" -- "$bare_qt" "$p"
-    done
+    if [ "$qt_and_cold" = 1 ]; then
+      for round in $(seq "$runs"); do
+        pair "$round" qt "$p" "$linux/$p/$p" -- "$bare_qt" "$p"
+      done
+    fi
     for round in $(seq "$runs"); do
       pair "$round" wine "$p" "$wine" "$windows/$p/$p.exe" -- "$wine" "$bare_win32" "$p"
     done
     record_wine_memory "$p"
     stop_wineserver
   done
+fi
+if [ "$startup" = 1 ] && [ "$qt_and_cold" = 1 ]; then
   for manager in openbox jwm; do
     window_manager "$manager"
     for p in "${programs[@]}"; do
@@ -266,10 +287,10 @@ if [ "$costs" = 1 ]; then
   stop_wineserver
 fi
 
-python3 - "$work" "$runs" "$cold" "$startup" "$costs" <<'PY'
-import json, os, statistics, sys
+python3 - "$work" "$runs" "$cold" "$startup" "$costs" "$qt_and_cold" "${programs[@]}" <<'PY'
+import json, os, random, statistics, sys
 work, runs, cold, startup, costs = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1", sys.argv[5] == "1"
-programs = ["Tavrel", "Mossick", "Pellit"]
+qt_and_cold, programs = sys.argv[6] == "1", sys.argv[7:]
 
 def fields(words):
     return {k: float(v) for k, v in (w.split("=") for w in words)}
@@ -325,38 +346,63 @@ if startup:
           " EDIT in a bare window given the same EM_SETSEL and EM_REPLACESEL)")
     print()
 
-    def spread(side, program, key):
-        values = [r[key] for r in starts.get((side, program), [])]
-        return statistics.median(values), min(values), max(values)
+    def quartiles(values):
+        q = statistics.quantiles(values, n=4)
+        return f"{q[1]:6.1f} [{q[0]:.1f}-{q[2]:.1f}]"
 
-    def cell(side, program, key):
-        m, lo, hi = spread(side, program, key)
-        return f"{m:7.0f} [{lo:.0f}-{hi:.0f}]"
+    # The ratio of the medians, resampling ours and the bare starts each with replacement.
+    def ratio_interval(ours, bare, draws=4000):
+        rng = random.Random(1)
+        ratios = sorted(statistics.median(rng.choices(ours, k=len(ours))) /
+                        statistics.median(rng.choices(bare, k=len(bare))) for _ in range(draws))
+        return ratios[int(draws * 0.05)], ratios[int(draws * 0.95)]
 
-    print(f"Start-up, ms from exec (median [min-max]; Qt and warm Wine over {runs} starts, cold Wine over {cold})")
-    print(f"{'program':<9}{'to':<7}{'Qt':>18}{'Wine warm':>18}{'Wine/Qt':>9}{'Wine cold':>20}")
+    print(f"Warm Wine, ms from exec: median [quartiles] over {runs} starts each, ratio of the medians"
+          " with its bootstrap 90 % interval")
+    print(f"{'program':<9}{'to':<7}{'ours':>22}{'bare':>22}{'ratio':>7}{'90 %':>14}")
     for p in programs:
         for key, label in (("paint_ms", "paint"), ("map_ms", "map")):
-            q, w = spread("qt", p, key)[0], spread("wine", p, key)[0]
-            print(f"{p if key == 'paint_ms' else '':<9}{label:<7}{cell('qt', p, key):>18}{cell('wine', p, key):>18}"
-                  f"{w / q:>9.2f}{cell('winecold', p, key):>20}")
-    res = [r["resolution_ms"] for r in sum(starts.values(), [])]
-    print(f"(paint: the first look at the window that shows its settled picture; looks came every "
-          f"{statistics.median(res):.1f} ms in the median, {max(res):.1f} ms at most)")
-    failed = [f"{side} {p}: {int(r['exit'])}" for (side, p), rs in starts.items() for r in rs if r["exit"] != 0]
-    if failed:
-        print("non-zero exits after the close request: " + ", ".join(failed))
+            o, b = values("wine", p, key), values("winebare", p, key)
+            if len(o) < 2 or len(b) < 2:
+                continue
+            lo, hi = ratio_interval(o, b)
+            print(f"{p if key == 'paint_ms' else '':<9}{label:<7}{quartiles(o):>22}{quartiles(b):>22}"
+                  f"{statistics.median(o) / statistics.median(b):>7.2f}{f'{lo:.2f}-{hi:.2f}':>14}")
     print()
-    print("Peak memory, MiB (VmHWM; median over the starts above)")
-    print(f"{'program':<9}{'Qt':>8}{'Wine .exe':>11}{'Wine/Qt':>9}{'wineserver':>12}{'Wine services':>24}")
-    for p in programs:
-        q, w = spread("qt", p, "hwm_kib")[0] / 1024, spread("wine", p, "hwm_kib")[0] / 1024
-        m = winemem.get(p, {})
-        services = f"{m.get('services_kib', 0) / 1024:.1f} in {int(m.get('services', 0))} processes"
-        print(f"{p:<9}{q:>8.1f}{w:>11.1f}{w / q:>9.2f}{m.get('server_kib', 0) / 1024:>12.1f}{services:>24}")
-    print("(wineserver and services: after that program's warm starts, each program with a fresh server;"
-          " the services' figure is the sum of their own peaks)")
-    print()
+
+    if qt_and_cold:
+        def spread(side, program, key):
+            values = [r[key] for r in starts.get((side, program), [])]
+            return statistics.median(values), min(values), max(values)
+
+        def cell(side, program, key):
+            m, lo, hi = spread(side, program, key)
+            return f"{m:7.0f} [{lo:.0f}-{hi:.0f}]"
+
+        print(f"Start-up, ms from exec (median [min-max]; Qt and warm Wine over {runs} starts, cold Wine over {cold})")
+        print(f"{'program':<9}{'to':<7}{'Qt':>18}{'Wine warm':>18}{'Wine/Qt':>9}{'Wine cold':>20}")
+        for p in programs:
+            for key, label in (("paint_ms", "paint"), ("map_ms", "map")):
+                q, w = spread("qt", p, key)[0], spread("wine", p, key)[0]
+                print(f"{p if key == 'paint_ms' else '':<9}{label:<7}{cell('qt', p, key):>18}{cell('wine', p, key):>18}"
+                      f"{w / q:>9.2f}{cell('winecold', p, key):>20}")
+        res = [r["resolution_ms"] for r in sum(starts.values(), [])]
+        print(f"(paint: the first look at the window that shows its settled picture; looks came every "
+              f"{statistics.median(res):.1f} ms in the median, {max(res):.1f} ms at most)")
+        failed = [f"{side} {p}: {int(r['exit'])}" for (side, p), rs in starts.items() for r in rs if r["exit"] != 0]
+        if failed:
+            print("non-zero exits after the close request: " + ", ".join(failed))
+        print()
+        print("Peak memory, MiB (VmHWM; median over the starts above)")
+        print(f"{'program':<9}{'Qt':>8}{'Wine .exe':>11}{'Wine/Qt':>9}{'wineserver':>12}{'Wine services':>24}")
+        for p in programs:
+            q, w = spread("qt", p, "hwm_kib")[0] / 1024, spread("wine", p, "hwm_kib")[0] / 1024
+            m = winemem.get(p, {})
+            services = f"{m.get('services_kib', 0) / 1024:.1f} in {int(m.get('services', 0))} processes"
+            print(f"{p:<9}{q:>8.1f}{w:>11.1f}{w / q:>9.2f}{m.get('server_kib', 0) / 1024:>12.1f}{services:>24}")
+        print("(wineserver and services: after that program's warm starts, each program with a fresh server;"
+              " the services' figure is the sum of their own peaks)")
+        print()
 
 if costs:
     def google(name, per):
