@@ -52,12 +52,17 @@ walk(json.load(sys.stdin))' "$PROGRAM_PID"
 }
 # shellcheck disable=SC2317  # run by poll
 window_mapped() { NODE=$(window_node) && [ -n "$NODE" ] && [ "${NODE#* }" != 0x0 ]; }
+# Right after the map sway may still list the window with no border until its title bar is
+# agreed on (seen with Qt 6.8 under ASan): the check is of the state the window settles in.
+# shellcheck disable=SC2317  # run by poll
+border_settled() { window_mapped && [ "${NODE% *}" != none ]; }
 
 # The socket by its path: the program keeps a runtime directory of its own.
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$SWAY_DIR/$SWAY_SOCKET" "$BIN" \
   >"$E2E_TMP/program.log" 2>&1 </dev/null &
 PROGRAM_PID=$!
 poll 30 window_mapped || die "no window of the program in sway's tree within 30 s"
+poll 5 border_settled
 check "the compositor draws the window's title bar" normal "${NODE% *}"
 check "the window draws no title bar of its own: its surface is the client area" "$SIZE" "${NODE#* }"
 
