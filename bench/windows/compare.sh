@@ -2,7 +2,11 @@
 # Our programs beside bare programs with the same window and controls written on the toolkit
 # alone (bench/startup: a Qt Widgets program, and a CreateWindowEx one built with the same
 # mingw-w64), and the Windows executables under Wine beside the same programs on Qt, in one run
-# on one Xvfb. The first table holds each figure of ours against the bare program's.
+# on one Xvfb. The first table holds each figure of ours against the bare program's. Under Wine a
+# third program is started in turn with them: the bare window given, in the system's own calls,
+# what ours show or start beyond their window (the task-bar button with the application title,
+# the icons, the focus on the first button, for Tavrel the COM apartment and for Pellit the
+# drawing's kept picture), so that what those cost Wine is told apart from what our layer costs.
 #
 #   1. Start-up and peak memory. Each program and its bare twin are started RUNS times in turn,
 #      on Qt (the Linux binaries) and as .exe under Wine with a warm wineserver (its own, started
@@ -21,7 +25,7 @@
 #
 # Usage: bench/windows/compare.sh [--runs N] [--cold N] [--only PROGRAM] [--startup-only | --costs-only |
 #                                  --warm-wine-only]
-#   --only PROGRAM    starts PROGRAM (Tavrel, Mossick or Pellit) and its bare twin alone
+#   --only PROGRAM    starts PROGRAM (Tavrel, Mossick or Pellit) and its bare twins alone
 #   --warm-wine-only  only the starts under the warm wineserver, with their quartiles and the ratio
 #                     of the medians with a bootstrap 90 % interval (single starts vary 3-fold)
 # Needs the default preset's build (programs, benchmarks, startup_probe) and the windows preset's.
@@ -64,6 +68,10 @@ if [ -n "$only" ]; then
   esac
 fi
 declare -A title=([Tavrel]="GUID Generator" [Mossick]="Interface Demo" [Pellit]="Graphics Demo")
+# What each program has beyond the bare window, as the bare window's options (Tavrel alone starts
+# the COM unit).
+declare -A features=([Tavrel]="--com --task-button --icons --focus" [Mossick]="--task-button --icons --focus"
+                     [Pellit]="--task-button --icons --kept-picture --focus")
 
 probe=$linux/bench/windows/startup_probe
 bare_qt=$linux/bench/startup/bare_window
@@ -154,7 +162,6 @@ pair() {
   shift
   bare=("$@")
   local bare_side=${side/qt/qtbare}
-  bare_side=${bare_side/wine/winebare}
   if [ $((round % 2)) = 0 ]; then
     probe_run "$bare_side" "$program" "${bare[@]}"
     probe_run "$side" "$program" "${ours[@]}"
@@ -162,6 +169,21 @@ pair() {
     probe_run "$side" "$program" "${ours[@]}"
     probe_run "$bare_side" "$program" "${bare[@]}"
   fi
+}
+
+# wine_turn ROUND PROGRAM: one timed start each of ours, the bare twin and the bare twin with
+# our features under Wine, each of them first in every third round.
+wine_turn() {
+  local round=$1 program=$2 i
+  local -a order=(wine winebare winefeat) extra
+  read -ra extra <<<"${features[$program]}"
+  for i in 0 1 2; do
+    case ${order[$(((i + round) % 3))]} in
+      wine) probe_run wine "$program" "$wine" "$windows/$program/$program.exe" ;;
+      winebare) probe_run winebare "$program" "$wine" "$bare_win32" "$program" ;;
+      winefeat) probe_run winefeat "$program" "$wine" "$bare_win32" "$program" "${extra[@]}" ;;
+    esac
+  done
 }
 
 # warm_up PROGRAM COMMAND...: one start that is not counted, so that what it reads is in the cache.
@@ -226,7 +248,7 @@ window_manager() {
 
 if [ "$startup" = 1 ]; then
   for p in "${programs[@]}"; do
-    log "Qt and Wine (warm wineserver), ours and bare in turn: $p, 1 + $runs starts each"
+    log "Qt and Wine (warm wineserver), ours and the bare twins in turn: $p, 1 + $runs starts each"
     start_wineserver
     if [ "$qt_and_cold" = 1 ]; then
       warm_up "$p" "$linux/$p/$p"
@@ -234,6 +256,8 @@ if [ "$startup" = 1 ]; then
     fi
     warm_up "$p" "$wine" "$windows/$p/$p.exe"
     warm_up "$p" "$wine" "$bare_win32" "$p"
+    read -ra extra <<<"${features[$p]}"
+    warm_up "$p" "$wine" "$bare_win32" "$p" "${extra[@]}"
     # Each kind beside its own bare twin, which goes first every other round: a start right after
     # the other toolkit's is slower.
     if [ "$qt_and_cold" = 1 ]; then
@@ -242,7 +266,7 @@ if [ "$startup" = 1 ]; then
       done
     fi
     for round in $(seq "$runs"); do
-      pair "$round" wine "$p" "$wine" "$windows/$p/$p.exe" -- "$wine" "$bare_win32" "$p"
+      wine_turn "$round" "$p"
     done
     record_wine_memory "$p"
     stop_wineserver
@@ -323,8 +347,15 @@ if startup:
                ("Linux, peak RSS (MiB)", "qt", "qtbare", "hwm_kib", 1 / 1024, 1.02),
                ("Windows, first complete picture (ms, Wine)", "wine", "winebare", "paint_ms", 1.0, 1.05),
                ("Windows, window mapped (ms, Wine)", "wine", "winebare", "map_ms", 1.0, None),
-               ("Windows, peak memory of the .exe (MiB)", "wine", "winebare", "hwm_kib", 1 / 1024, 1.02)]
+               ("Windows, peak memory of the .exe (MiB)", "wine", "winebare", "hwm_kib", 1 / 1024, 1.02),
+               ("Windows, the same against the bare window", None, None, None, None, None),
+               ("  with our features: first picture (ms)", "wine", "winefeat", "paint_ms", 1.0, 1.05),
+               ("  window mapped (ms)", "wine", "winefeat", "map_ms", 1.0, None),
+               ("  peak memory of the .exe (MiB)", "wine", "winefeat", "hwm_kib", 1 / 1024, 1.02)]
     for label, ours, bare, key, scale, goal in summary:
+        if ours is None:
+            print(label)
+            continue
         for p in programs:
             o, b = values(ours, p, key), values(bare, p, key)
             if not o or not b:
@@ -342,8 +373,10 @@ if startup:
             print(f"{'' if first else ' ' * 44}{w[0] + ' lines':<9}{ours:>22.1f}{bare:>22.1f}{ours / bare:>7.2f}"
                   f"{'<= 1.05':>8}")
             first = False
-    print("(bare: bench/startup's window with the same controls on the toolkit alone; the append's bare is an"
-          " EDIT in a bare window given the same EM_SETSEL and EM_REPLACESEL)")
+    print("(bare: bench/startup's window with the same controls on the toolkit alone; with our features: that"
+          " window given, in the system's calls, the task-bar button with the application title, the icons, the"
+          " focus on the first button, for Tavrel the COM apartment and for Pellit the drawing's kept picture; the"
+          " append's bare is an EDIT in a bare window given the same EM_SETSEL and EM_REPLACESEL)")
     print()
 
     def quartiles(values):
@@ -359,15 +392,19 @@ if startup:
 
     print(f"Warm Wine, ms from exec: median [quartiles] over {runs} starts each, ratio of the medians"
           " with its bootstrap 90 % interval")
-    print(f"{'program':<9}{'to':<7}{'ours':>22}{'bare':>22}{'ratio':>7}{'90 %':>14}")
+    print(f"{'program':<9}{'to':<7}{'ours':>22}{'bare':>22}{'ratio':>7}{'90 %':>12}"
+          f"{'bare, our features':>22}{'ratio':>7}{'90 %':>12}")
     for p in programs:
         for key, label in (("paint_ms", "paint"), ("map_ms", "map")):
-            o, b = values("wine", p, key), values("winebare", p, key)
-            if len(o) < 2 or len(b) < 2:
+            o, b, f = values("wine", p, key), values("winebare", p, key), values("winefeat", p, key)
+            if len(o) < 2 or len(b) < 2 or len(f) < 2:
                 continue
-            lo, hi = ratio_interval(o, b)
-            print(f"{p if key == 'paint_ms' else '':<9}{label:<7}{quartiles(o):>22}{quartiles(b):>22}"
-                  f"{statistics.median(o) / statistics.median(b):>7.2f}{f'{lo:.2f}-{hi:.2f}':>14}")
+            row = f"{p if key == 'paint_ms' else '':<9}{label:<7}{quartiles(o):>22}"
+            for anchor in (b, f):
+                lo, hi = ratio_interval(o, anchor)
+                row += (f"{quartiles(anchor):>22}{statistics.median(o) / statistics.median(anchor):>7.2f}"
+                        f"{f'{lo:.2f}-{hi:.2f}':>12}")
+            print(row)
     print()
 
     if qt_and_cold:
