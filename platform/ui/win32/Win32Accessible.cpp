@@ -254,17 +254,14 @@ TLook LookOf(const TForm& form) {
   return look;
 }
 
-constexpr wchar_t kClassProcProperty[] = L"CountedClassProc";
-
+// Everything but WM_GETOBJECT goes on to the class's own procedure, read from the class: a window
+// property would cost the window system a request for every message the button takes.
 LRESULT CALLBACK AnsweringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto classProc = reinterpret_cast<WNDPROC>(GetPropW(window, kClassProcProperty));
   if (message == WM_GETOBJECT) {
     if (const LRESULT answer = Guarded([&] { return AnswerAccessibleObject(window, wParam, lParam); }))
       return answer;
-  } else if (message == WM_NCDESTROY) {
-    RemovePropW(window, kClassProcProperty);
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
   }
+  const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
   return CallWindowProcW(classProc, window, message, wParam, lParam);
 }
 
@@ -298,8 +295,6 @@ void TWin32Control::AccessibleNameChanged(const std::string&) {
 }
 
 void AnswerAccessibleObjectsOf(HWND window) {
-  const LONG_PTR classProc = GetWindowLongPtrW(window, GWLP_WNDPROC);
-  SetPropW(window, kClassProcProperty, reinterpret_cast<HANDLE>(classProc));
   SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnsweringProc));
 }
 

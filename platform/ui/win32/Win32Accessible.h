@@ -18,8 +18,8 @@ class TControl;
 // then answers.
 LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId);
 
-// Has a window of a system class (a button) answer WM_GETOBJECT as above, and everything else as
-// its class does.
+// Has a window of a system class (a button), still running its class's procedure, answer
+// WM_GETOBJECT as above, and everything else as its class does.
 void AnswerAccessibleObjectsOf(HWND window);
 
 }  // namespace ui

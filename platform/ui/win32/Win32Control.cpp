@@ -12,12 +12,14 @@ TControl* ControlOfWindow(HWND window) {
   return window != nullptr ? static_cast<TControl*>(GetPropW(window, kControlProperty)) : nullptr;
 }
 
-HWND NewChildWindow(const TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
+HWND NewChildWindow(TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
                     DWORD exStyle) {
-  // Siblings clip each other, so a control never paints over the one the layout put above it.
-  const HWND window =
-      CreateWindowExW(exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0,
-                      0, parent.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  // Siblings clip each other, so a control never paints over the one the layout put above it. A
+  // child window's menu is its control id.
+  const HWND window = CreateWindowExW(
+      exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+      parent.Window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.NextControlId())),
+      GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr) throw runtime::Exception("Error creating window");
   return window;
 }
@@ -25,7 +27,6 @@ HWND NewChildWindow(const TWin32Form& parent, const wchar_t* type, const std::ws
 TWin32Control::TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner)
     : FWindow(window), FForm(form) {
   SetPropW(FWindow, kControlProperty, &owner);
-  SetWindowLongPtrW(FWindow, GWLP_ID, FForm.NextControlId());
 }
 
 TWin32Control::~TWin32Control() {
@@ -39,10 +40,18 @@ TWin32Control::~TWin32Control() {
 // its controls' places holds on any screen.
 void TWin32Control::Place(const TBounds& bounds) {
   FBounds = bounds;
+  // Each move and each font costs the window system requests; a hidden form's controls are
+  // painted when it is shown, so only a shown one's repaint at once.
   const RECT r = FForm.Scaled(bounds);
-  SetWindowPos(FWindow, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FForm.Font()), TRUE);
+  if (!EqualRect(&r, &FPlaced)) {
+    SetWindowPos(FWindow, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    FPlaced = r;
+  }
+  if (FForm.Font() != FFont) {
+    FFont = FForm.Font();
+    SendMessageW(FWindow, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), IsWindowVisible(FForm.Window()));
+  }
 }
 
 bool TWin32Control::Focused() const { return GetFocus() == FWindow; }

@@ -7,6 +7,7 @@
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "Win32WindowClass.h"
+#include "Win32ZOrder.h"
 #include "runtime/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -127,7 +128,8 @@ void TWin32Form::FitLayout(const RECT* suggested) {
   SetFont(FontOfHeight(properties.Font, Scaled(properties.Font.Height)));
   for (const auto& control : FOwner.Controls()) control->Native().Place(control->BoundsRect());
   SetIcons();
-  InvalidateRect(FWindow, nullptr, TRUE);
+  // A hidden window is painted whole when shown.
+  if (IsWindowVisible(FWindow)) InvalidateRect(FWindow, nullptr, TRUE);
 }
 
 void TWin32Form::SetFont(HFONT font) {
@@ -243,20 +245,17 @@ void TWin32Form::Apply(const TFormProperties& properties, const native::TTitleBo
 void TWin32Form::SetTabOrder(const std::vector<TControl*>& order) {
   // The dialog manager visits tab stops in z-order: the stops go on top, in tab order, and the
   // other controls below them, later ones above earlier ones as the layout stacks them.
-  HWND after = HWND_TOP;
+  std::vector<HWND> wanted;
   for (TControl* stop : order) {
     const HWND window = WindowOf(*stop);
-    SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | WS_TABSTOP);
-    SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = window;
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    if ((style & WS_TABSTOP) == 0) SetWindowLongPtrW(window, GWL_STYLE, style | WS_TABSTOP);
+    wanted.push_back(window);
   }
   const auto& controls = FOwner.Controls();
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    if (std::find(order.begin(), order.end(), it->get()) != order.end()) continue;
-    const HWND window = WindowOf(**it);
-    SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = window;
-  }
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+    if (std::find(order.begin(), order.end(), it->get()) == order.end()) wanted.push_back(WindowOf(**it));
+  StackChildren(FWindow, wanted);
   FFirstStop = order.empty() ? nullptr : WindowOf(*order.front());
 }
 

@@ -30,8 +30,10 @@ TButton* ButtonWithAccelerator(const TForm& form, wchar_t letter) {
 // The keys our forms answer themselves rather than as the dialog manager would; true when
 // the message is handled.
 bool HandleFormKeys(const TForm& form, MSG& message) {
-  TControl* target = ControlOfWindow(message.hwnd);
-  auto* button = dynamic_cast<TButton*>(target);
+  if (message.message != WM_KEYDOWN && message.message != WM_CHAR && message.message != WM_SYSCHAR)
+    return false;
+  // Looked up for keys alone: each look is a request to the window system.
+  auto* button = dynamic_cast<TButton*>(ControlOfWindow(message.hwnd));
   switch (message.message) {
     case WM_KEYDOWN:
       // Tab and Shift+Tab through the tab stops. The dialog manager would also select the whole

@@ -94,7 +94,7 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return Guarded([&] { return HandleMemo(window, message, wParam, lParam); });
 }
 
-HWND NewEdit(const TWin32Form& parent) {
+HWND NewEdit(TWin32Form& parent) {
   // Word wrap: neither ES_AUTOHSCROLL nor a horizontal scroll bar; no scroll bars at all.
   const HWND edit = NewChildWindow(parent, L"EDIT", L"",
                                    ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);

@@ -150,6 +150,9 @@ class TWin32Control final : public native::TControl {
   HWND FWindow;
   TWin32Form& FForm;
   TBounds FBounds;
+  // Where the window was last put, and in what font: an unchanged place or font is left alone.
+  RECT FPlaced{};
+  HFONT FFont = nullptr;
 };
 
 // A memory DC holding a 32-bit top-down DIB section of the canvas's size, and the pens and
@@ -212,8 +215,9 @@ inline HWND WindowOf(const TControl& control) { return NativeOf(control).Window(
 TForm* FormOfWindow(HWND window);
 // The control a child window of ours belongs to; nil for any other window.
 TControl* ControlOfWindow(HWND window);
-// A child window of the form, of a system class or one of ours, for a control to own.
-HWND NewChildWindow(const TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
+// A child window of the form, of a system class or one of ours, for a control to own, with the
+// form's next control id.
+HWND NewChildWindow(TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
                     DWORD exStyle = 0);
 
 // The accelerator of a caption (CaptionAccelerator) in upper case; 0 for none and for one past ASCII.
