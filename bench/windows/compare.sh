@@ -26,8 +26,9 @@
 # Usage: bench/windows/compare.sh [--runs N] [--cold N] [--only PROGRAM] [--startup-only | --costs-only |
 #                                  --warm-wine-only]
 #   --only PROGRAM    starts PROGRAM (Tavrel, Mossick or Pellit) and its bare twins alone
-#   --warm-wine-only  only the starts under the warm wineserver, with their quartiles and the ratio
-#                     of the medians with a bootstrap 90 % interval (single starts vary 3-fold)
+#   --warm-wine-only  only the starts under the warm wineserver, with their quartiles, the ratio
+#                     of the medians with a bootstrap 90 % interval (single starts vary 3-fold), and
+#                     the median of each round's ratio, which leaves out the drift between rounds
 # Needs the default preset's build (programs, benchmarks, startup_probe) and the windows preset's.
 # Environment: LINUX_BUILD, WINDOWS_BUILD (default build/default and build/windows).
 set -euo pipefail
@@ -404,6 +405,29 @@ if startup:
                 lo, hi = ratio_interval(o, anchor)
                 row += (f"{quartiles(anchor):>22}{statistics.median(o) / statistics.median(anchor):>7.2f}"
                         f"{f'{lo:.2f}-{hi:.2f}':>12}")
+            print(row)
+    print()
+
+    # Each round starts the three one after another, so a round's ratio leaves out what drifts
+    # between rounds (the whole machine's speed moves by a tenth within a run).
+    def paired(ours, anchor, draws=4000):
+        ratios = [o / a for o, a in zip(ours, anchor)]
+        rng = random.Random(1)
+        medians = sorted(statistics.median(rng.choices(ratios, k=len(ratios))) for _ in range(draws))
+        return statistics.median(ratios), medians[int(draws * 0.05)], medians[int(draws * 0.95)]
+
+    print("Warm Wine, ours over the twin started in the same round: median of the rounds' ratios with its"
+          " bootstrap 90 % interval")
+    print(f"{'program':<9}{'to':<7}{'over bare':>12}{'90 %':>12}{'over bare, our features':>26}{'90 %':>12}")
+    for p in programs:
+        for key, label in (("paint_ms", "paint"), ("map_ms", "map")):
+            o, b, f = values("wine", p, key), values("winebare", p, key), values("winefeat", p, key)
+            if len(o) < 2 or len(o) != len(b) or len(o) != len(f):
+                continue
+            row = f"{p if key == 'paint_ms' else '':<9}{label:<7}"
+            for anchor, width in ((b, 12), (f, 26)):
+                median, lo, hi = paired(o, anchor)
+                row += f"{median:>{width}.2f}{f'{lo:.2f}-{hi:.2f}':>12}"
             print(row)
     print()
 
