@@ -12,8 +12,8 @@
 #include <windows.h>
 
 #include <cwchar>
-
 #include <initializer_list>
+
 #include "BareIcons.h"
 
 namespace {
@@ -143,11 +143,6 @@ TFeatures FeaturesIn(const wchar_t* command) {
   return features;
 }
 
-bool IsProgram(const wchar_t* command, const wchar_t* name) {
-  const std::size_t length = std::wcslen(name);
-  return std::wcsncmp(command, name, length) == 0 && (command[length] == L'\0' || command[length] == L' ');
-}
-
 // The outer size of a dialog frame around a client area of this size, and the window in the
 // middle of the work area.
 void MakeWindow(const wchar_t* caption, int clientWidth, int clientHeight) {
@@ -164,56 +159,79 @@ void MakeWindow(const wchar_t* caption, int clientWidth, int clientHeight) {
                            nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
+void MakeTavrel() {
+  MakeWindow(L"GUID Generator", 365, 209);
+  AddButtons({{L"Generate GUID", 8, 8, 97, 25}});
+  AddMemo(120, 8, 233, 193);
+}
+
+void MakeMossick() {
+  MakeWindow(L"Interface Demo", 347, 255);
+  AddButtons({{L"Create as Object", 8, 8, 129, 25},
+              {L"Create as Interface", 8, 40, 129, 25},
+              {L"Explicit Destroy", 8, 80, 129, 25},
+              {L"Function Call", 8, 120, 129, 25},
+              {L"Function Call - Const", 8, 152, 129, 25}});
+  AddMemo(160, 8, 177, 241);
+}
+
+void MakePellit() {
+  MakeWindow(L"Graphics Demo", 421, 307);
+  AddChild(L"STATIC", L"", SS_SUNKEN, 0, 120, 8, 289, 289);
+  AddChild(L"BareDrawing", L"", 0, 0, 128, 16, 273, 273);
+  AddButtons({{L"New &Square", 8, 8, 89, 25},
+              {L"New &Mark", 8, 40, 89, 25},
+              {L"&Clear", 8, 72, 89, 25},
+              {L"Nudge &Left", 8, 120, 89, 25},
+              {L"Nudge &Right", 8, 152, 89, 25},
+              {L"Nudge &Up", 8, 184, 89, 25},
+              {L"Nudge &Down", 8, 216, 89, 25},
+              {L"&Grow", 8, 264, 89, 25}});
+}
+
+// A program's name, which is also its application title, its icon and its window.
+struct TProgram {
+  const wchar_t* Name;
+  int Icon;
+  void (*Make)();
+};
+
+constexpr TProgram kPrograms[] = {{L"Tavrel", BARE_TAVREL_ICON, &MakeTavrel},
+                                  {L"Mossick", BARE_MOSSICK_ICON, &MakeMossick},
+                                  {L"Pellit", BARE_PELLIT_ICON, &MakePellit}};
+
+// The program the command line names first; nil for none.
+const TProgram* ProgramNamedIn(const wchar_t* command) {
+  for (const TProgram& program : kPrograms) {
+    const std::size_t length = std::wcslen(program.Name);
+    if (std::wcsncmp(command, program.Name, length) == 0 &&
+        (command[length] == L'\0' || command[length] == L' '))
+      return &program;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR command, int show) {
-  const TFeatures features = FeaturesIn(command);
-  // The application title as our programs make it from their file's name.
-  const wchar_t* title = IsProgram(command, L"Tavrel")    ? L"Tavrel"
-                         : IsProgram(command, L"Mossick") ? L"Mossick"
-                                                          : L"Pellit";
-  if (features.Icons)
-    iconId = IsProgram(command, L"Tavrel")    ? BARE_TAVREL_ICON
-             : IsProgram(command, L"Mossick") ? BARE_MOSSICK_ICON
-                                              : BARE_PELLIT_ICON;
-  const bool com = features.Com && SUCCEEDED(CoInitialize(nullptr));
-  if (features.TaskButton) MakeTaskWindow(title);
-  keepPicture = features.KeptPicture;
-  Register(L"BareWindow", &WindowProc, GetSysColorBrush(COLOR_BTNFACE));
-  Register(L"BareDrawing", &DrawingProc, nullptr);
-  font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
-  if (IsProgram(command, L"Tavrel")) {
-    MakeWindow(L"GUID Generator", 365, 209);
-    AddButtons({{L"Generate GUID", 8, 8, 97, 25}});
-    AddMemo(120, 8, 233, 193);
-  } else if (IsProgram(command, L"Mossick")) {
-    MakeWindow(L"Interface Demo", 347, 255);
-    AddButtons({{L"Create as Object", 8, 8, 129, 25},
-                {L"Create as Interface", 8, 40, 129, 25},
-                {L"Explicit Destroy", 8, 80, 129, 25},
-                {L"Function Call", 8, 120, 129, 25},
-                {L"Function Call - Const", 8, 152, 129, 25}});
-    AddMemo(160, 8, 177, 241);
-  } else if (IsProgram(command, L"Pellit")) {
-    MakeWindow(L"Graphics Demo", 421, 307);
-    AddChild(L"STATIC", L"", SS_SUNKEN, 0, 120, 8, 289, 289);
-    AddChild(L"BareDrawing", L"", 0, 0, 128, 16, 273, 273);
-    AddButtons({{L"New &Square", 8, 8, 89, 25},
-                {L"New &Mark", 8, 40, 89, 25},
-                {L"&Clear", 8, 72, 89, 25},
-                {L"Nudge &Left", 8, 120, 89, 25},
-                {L"Nudge &Right", 8, 152, 89, 25},
-                {L"Nudge &Up", 8, 184, 89, 25},
-                {L"Nudge &Down", 8, 216, 89, 25},
-                {L"&Grow", 8, 264, 89, 25}});
-  } else {
+  const TProgram* program = ProgramNamedIn(command);
+  if (program == nullptr) {
     MessageBoxW(nullptr,
                 L"usage: bare_window.exe Mossick|Pellit|Tavrel [--com] [--task-button] [--icons] "
                 L"[--kept-picture] [--focus]",
                 L"bare_window", MB_OK);
     return 2;
   }
+  const TFeatures features = FeaturesIn(command);
+  if (features.Icons) iconId = program->Icon;
+  const bool com = features.Com && SUCCEEDED(CoInitialize(nullptr));
+  if (features.TaskButton) MakeTaskWindow(program->Name);
+  keepPicture = features.KeptPicture;
+  Register(L"BareWindow", &WindowProc, GetSysColorBrush(COLOR_BTNFACE));
+  Register(L"BareDrawing", &DrawingProc, nullptr);
+  font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+  program->Make();
   if (features.Icons) SetWindowIcons();
   ShowWindow(window, show);
   if (features.Focus) SetFocus(firstButton);
