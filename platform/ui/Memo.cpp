@@ -6,7 +6,8 @@
 namespace ui {
 
 TMemo::TMemo(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), native::Realisation().CreateMemo(parent.Native(), *this), bounds),
+    : TControl(parent, std::move(name), native::Realisation().CreateMemo(parent.Native(), *this, bounds),
+               bounds),
       FText(native::Realisation().CreateMemoText(Native())),
       FLines(*FText) {}
 

@@ -7,7 +7,8 @@
 namespace ui {
 
 TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), native::Realisation().CreatePaintBox(parent.Native(), *this), bounds),
+    : TControl(parent, std::move(name), native::Realisation().CreatePaintBox(parent.Native(), *this, bounds),
+               bounds),
       Color(parent.Properties().Color),
       Font(parent.Properties().Font) {}
 

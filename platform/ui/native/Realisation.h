@@ -36,14 +36,19 @@ class TRealisation {
                                                          const std::string& title) const = 0;
 
   virtual std::unique_ptr<TForm> CreateForm(ui::TForm& owner) const = 0;
+  // The controls. `bounds` are those the control's Place is given next: a toolkit that makes a
+  // window at a place may make it there, and spare the move.
   // A push button showing the caption, "&" marking its accelerator.
   virtual std::unique_ptr<TControl> CreateButton(TForm& parent, ui::TButton& owner,
-                                                 const std::string& caption) const = 0;
-  virtual std::unique_ptr<TControl> CreateBevel(TForm& parent, ui::TBevel& owner) const = 0;
-  virtual std::unique_ptr<TControl> CreateMemo(TForm& parent, ui::TMemo& owner) const = 0;
+                                                 const std::string& caption, const TBounds& bounds) const = 0;
+  virtual std::unique_ptr<TControl> CreateBevel(TForm& parent, ui::TBevel& owner,
+                                                const TBounds& bounds) const = 0;
+  virtual std::unique_ptr<TControl> CreateMemo(TForm& parent, ui::TMemo& owner,
+                                               const TBounds& bounds) const = 0;
   // The text of a control that CreateMemo made.
   virtual std::unique_ptr<TText> CreateMemoText(TControl& memo) const = 0;
-  virtual std::unique_ptr<TControl> CreatePaintBox(TForm& parent, ui::TPaintBox& owner) const = 0;
+  virtual std::unique_ptr<TControl> CreatePaintBox(TForm& parent, ui::TPaintBox& owner,
+                                                   const TBounds& bounds) const = 0;
   // Also without an application.
   virtual std::unique_ptr<TCanvas> CreateCanvas() const = 0;
 

@@ -31,7 +31,8 @@ class QtBevel final : public QWidget {
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TQtRealisation::CreateBevel(native::TForm& parent, TBevel& owner) const {
+std::unique_ptr<native::TControl> TQtRealisation::CreateBevel(native::TForm& parent, TBevel& owner,
+                                                              const TBounds&) const {
   return std::make_unique<TQtControl>(new QtBevel(&WindowOf(parent), &owner));
 }
 

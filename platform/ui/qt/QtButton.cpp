@@ -53,7 +53,8 @@ class QtButton final : public QPushButton {
 }  // namespace
 
 std::unique_ptr<native::TControl> TQtRealisation::CreateButton(native::TForm& parent, TButton& owner,
-                                                               const std::string& caption) const {
+                                                               const std::string& caption,
+                                                               const TBounds&) const {
   auto* button = new QtButton(&WindowOf(parent), &owner);
   auto native = std::make_unique<TQtControl>(button);
   button->setText(QString::fromStdString(caption));

@@ -104,7 +104,8 @@ void TQtMemoText::Append(std::string_view insertion) {
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TQtRealisation::CreateMemo(native::TForm& parent, TMemo&) const {
+std::unique_ptr<native::TControl> TQtRealisation::CreateMemo(native::TForm& parent, TMemo&,
+                                                             const TBounds&) const {
   return std::make_unique<TQtControl>(NewEdit(&WindowOf(parent)));
 }
 

@@ -24,11 +24,15 @@ class TQtRealisation final : public native::TRealisation {
                                                          const std::string& title) const override;
   std::unique_ptr<native::TForm> CreateForm(TForm& owner) const override;
   std::unique_ptr<native::TControl> CreateButton(native::TForm& parent, TButton& owner,
-                                                 const std::string& caption) const override;
-  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, TBevel& owner) const override;
-  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, TMemo& owner) const override;
+                                                 const std::string& caption,
+                                                 const TBounds& bounds) const override;
+  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, TBevel& owner,
+                                                const TBounds& bounds) const override;
+  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, TMemo& owner,
+                                               const TBounds& bounds) const override;
   std::unique_ptr<native::TText> CreateMemoText(native::TControl& memo) const override;
-  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, TPaintBox& owner) const override;
+  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, TPaintBox& owner,
+                                                   const TBounds& bounds) const override;
   std::unique_ptr<native::TCanvas> CreateCanvas() const override;
   TColor SystemColor(TColor systemColor) const override;
   char32_t LowerCaseOf(char32_t character) const override;

@@ -52,8 +52,8 @@ class QtPaintBox final : public QWidget {
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TQtRealisation::CreatePaintBox(native::TForm& parent,
-                                                                 TPaintBox& owner) const {
+std::unique_ptr<native::TControl> TQtRealisation::CreatePaintBox(native::TForm& parent, TPaintBox& owner,
+                                                                 const TBounds&) const {
   return std::make_unique<TQtControl>(new QtPaintBox(&WindowOf(parent), &owner));
 }
 

@@ -3,40 +3,28 @@
 #include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
-#include "Win32WindowClass.h"
 #include "ui/Application.h"
 
 namespace ui {
 
-namespace {
-
-constexpr wchar_t kMessagesClass[] = L"CountedLoopMessages";
-constexpr UINT kRunPosted = WM_APP + 1;
-
-}  // namespace
+namespace {}  // namespace
 
 const native::TRealisation& native::Realisation() noexcept {
   static const TWin32Realisation realisation;
   return realisation;
 }
 
-TWin32Application::TWin32Application(const std::string& title) {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WindowClassAtom({.Name = kMessagesClass, .Procedure = &MessagesProc});
-  FMessages =
-      CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
-  SetWindowLongPtrW(FMessages, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  CreateTaskWindow(title);
-}
+TWin32Application::TWin32Application(const std::string& title) { CreateTaskWindow(title); }
 
 TWin32Application::~TWin32Application() {
-  if (FMessages != nullptr) DestroyWindow(FMessages);
   if (FTaskWindow != nullptr) DestroyWindow(FTaskWindow);
 }
 
 void TWin32Application::Post(std::function<void()> action) {
   FPosted.push_back(std::move(action));
-  PostMessageW(FMessages, kRunPosted, 0, 0);
+  // To a window, not the thread: a modal loop such as the error box's dispatches a window's
+  // messages and would drop a thread message.
+  PostMessageW(FTaskWindow, kRunPosted, 0, 0);
 }
 
 void TWin32Application::RunNextPosted() {
@@ -44,15 +32,6 @@ void TWin32Application::RunNextPosted() {
   std::function<void()> action = std::move(FPosted.front());
   FPosted.pop_front();
   ui::TApplication::Instance().Dispatch(action);
-}
-
-LRESULT CALLBACK TWin32Application::MessagesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kRunPosted) {
-    auto* self = reinterpret_cast<TWin32Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self != nullptr) self->RunNextPosted();
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 std::unique_ptr<native::TApplication> TWin32Realisation::StartApplication(int&, char**,

@@ -65,9 +65,11 @@ const wchar_t* BevelClass() {
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TWin32Realisation::CreateBevel(native::TForm& parent, TBevel& owner) const {
+std::unique_ptr<native::TControl> TWin32Realisation::CreateBevel(native::TForm& parent, TBevel& owner,
+                                                                 const TBounds& bounds) const {
   auto& form = static_cast<TWin32Form&>(parent);
-  return std::make_unique<TWin32Control>(NewChildWindow(form, BevelClass(), L"", 0), form, owner);
+  return std::make_unique<TWin32Control>(NewChildWindow(form, BevelClass(), L"", 0, bounds), form, owner,
+                                         bounds);
 }
 
 }  // namespace ui

@@ -8,10 +8,13 @@ namespace ui {
 // A plain push button, never the default one: Enter and Alt with its letter are the loop's
 // business (HandleLoopMessage), the click itself arrives at the form as BN_CLICKED.
 std::unique_ptr<native::TControl> TWin32Realisation::CreateButton(native::TForm& parent, TButton& owner,
-                                                                  const std::string& caption) const {
+                                                                  const std::string& caption,
+                                                                  const TBounds& bounds) const {
   auto& form = static_cast<TWin32Form&>(parent);
+  // A tab stop from the start, as the tab order mostly leaves it.
   auto native = std::make_unique<TWin32Control>(
-      NewChildWindow(form, L"BUTTON", WideText(caption), BS_PUSHBUTTON), form, owner);
+      NewChildWindow(form, L"BUTTON", WideText(caption), BS_PUSHBUTTON | WS_TABSTOP, bounds), form, owner,
+      bounds);
   AnswerAccessibleObjectsOf(native->Window());
   return native;
 }

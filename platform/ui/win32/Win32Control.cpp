@@ -13,19 +13,21 @@ TControl* ControlOfWindow(HWND window) {
 }
 
 HWND NewChildWindow(TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
-                    DWORD exStyle) {
+                    const TBounds& bounds, DWORD exStyle) {
   // Siblings clip each other, so a control never paints over the one the layout put above it. A
-  // child window's menu is its control id.
-  const HWND window = CreateWindowExW(
-      exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-      parent.Window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.NextControlId())),
-      GetModuleHandleW(nullptr), nullptr);
+  // child window's menu is its control id. Made in its place: a move after costs requests.
+  const RECT r = parent.Scaled(bounds);
+  const HWND window =
+      CreateWindowExW(exStyle, type, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left,
+                      r.top, r.right - r.left, r.bottom - r.top, parent.Window(),
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(parent.NextControlId())),
+                      GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr) throw runtime::Exception("Error creating window");
   return window;
 }
 
-TWin32Control::TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner)
-    : FWindow(window), FForm(form) {
+TWin32Control::TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner, const TBounds& bounds)
+    : FWindow(window), FForm(form), FBounds(bounds), FPlaced(form.Scaled(bounds)) {
   SetPropW(FWindow, kControlProperty, &owner);
 }
 

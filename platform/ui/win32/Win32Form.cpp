@@ -244,17 +244,23 @@ void TWin32Form::Apply(const TFormProperties& properties, const native::TTitleBo
 
 void TWin32Form::SetTabOrder(const std::vector<TControl*>& order) {
   // The dialog manager visits tab stops in z-order: the stops go on top, in tab order, and the
-  // other controls below them, later ones above earlier ones as the layout stacks them.
+  // other controls below them, later ones above earlier ones as the layout stacks them. A style
+  // is changed only where it is not yet the wanted one: each change is a request to the system.
+  const auto markStop = [](HWND window, bool stop) {
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    if (((style & WS_TABSTOP) != 0) != stop) SetWindowLongPtrW(window, GWL_STYLE, style ^ WS_TABSTOP);
+  };
   std::vector<HWND> wanted;
   for (TControl* stop : order) {
-    const HWND window = WindowOf(*stop);
-    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    if ((style & WS_TABSTOP) == 0) SetWindowLongPtrW(window, GWL_STYLE, style | WS_TABSTOP);
-    wanted.push_back(window);
+    markStop(WindowOf(*stop), true);
+    wanted.push_back(WindowOf(*stop));
   }
   const auto& controls = FOwner.Controls();
   for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-    if (std::find(order.begin(), order.end(), it->get()) == order.end()) wanted.push_back(WindowOf(**it));
+    if (std::find(order.begin(), order.end(), it->get()) == order.end()) {
+      markStop(WindowOf(**it), false);
+      wanted.push_back(WindowOf(**it));
+    }
   StackChildren(FWindow, wanted);
   FFirstStop = order.empty() ? nullptr : WindowOf(*order.front());
 }

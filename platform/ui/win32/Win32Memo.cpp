@@ -94,10 +94,12 @@ LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return Guarded([&] { return HandleMemo(window, message, wParam, lParam); });
 }
 
-HWND NewEdit(TWin32Form& parent) {
-  // Word wrap: neither ES_AUTOHSCROLL nor a horizontal scroll bar; no scroll bars at all.
+HWND NewEdit(TWin32Form& parent, const TBounds& bounds) {
+  // Word wrap: neither ES_AUTOHSCROLL nor a horizontal scroll bar; no scroll bars at all. A tab
+  // stop from the start, as the tab order mostly leaves it.
   const HWND edit = NewChildWindow(parent, L"EDIT", L"",
-                                   ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
+                                   ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT | WS_TABSTOP,
+                                   bounds, WS_EX_CLIENTEDGE);
   // 0: no limit of the control's own, for the program's appends and the user's typing alike.
   SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
   editProc =
@@ -157,9 +159,10 @@ void TWin32MemoText::Append(std::string_view insertion) {
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TWin32Realisation::CreateMemo(native::TForm& parent, TMemo& owner) const {
+std::unique_ptr<native::TControl> TWin32Realisation::CreateMemo(native::TForm& parent, TMemo& owner,
+                                                                const TBounds& bounds) const {
   auto& form = static_cast<TWin32Form&>(parent);
-  return std::make_unique<TWin32Control>(NewEdit(form), form, owner);
+  return std::make_unique<TWin32Control>(NewEdit(form, bounds), form, owner, bounds);
 }
 
 std::unique_ptr<native::TText> TWin32Realisation::CreateMemoText(native::TControl& memo) const {

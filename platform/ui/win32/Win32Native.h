@@ -28,11 +28,15 @@ class TWin32Realisation final : public native::TRealisation {
                                                          const std::string& title) const override;
   std::unique_ptr<native::TForm> CreateForm(TForm& owner) const override;
   std::unique_ptr<native::TControl> CreateButton(native::TForm& parent, TButton& owner,
-                                                 const std::string& caption) const override;
-  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, TBevel& owner) const override;
-  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, TMemo& owner) const override;
+                                                 const std::string& caption,
+                                                 const TBounds& bounds) const override;
+  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, TBevel& owner,
+                                                const TBounds& bounds) const override;
+  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, TMemo& owner,
+                                               const TBounds& bounds) const override;
   std::unique_ptr<native::TText> CreateMemoText(native::TControl& memo) const override;
-  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, TPaintBox& owner) const override;
+  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, TPaintBox& owner,
+                                                   const TBounds& bounds) const override;
   std::unique_ptr<native::TCanvas> CreateCanvas() const override;
   TColor SystemColor(TColor systemColor) const override;
   char32_t LowerCaseOf(char32_t character) const override;
@@ -47,7 +51,7 @@ class TWin32Application final : public native::TApplication {
 
   void RunLoop() override;
   void ShowErrorBox(const std::string& title, const std::string& text) override;
-  // Queues an action for the loop; each posted WM_APP to the message-only window runs one.
+  // Queues an action for the loop; each kRunPosted posted to the task window runs one.
   void Post(std::function<void()> action) override;
 
   // The program's task-bar button is this window's, captioned with the title: a window of no
@@ -58,13 +62,15 @@ class TWin32Application final : public native::TApplication {
   void HideTaskButton();
 
  private:
-  static LRESULT CALLBACK MessagesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The task window's own messages: a posted action to run; the focus to pass on to a form.
+  static constexpr UINT kRunPosted = WM_APP + 1;
+  static constexpr UINT kPassFocusOn = WM_APP + 2;
+
   void CreateTaskWindow(const std::string& title);
   static LRESULT CALLBACK TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleTask(UINT message, WPARAM wParam, LPARAM lParam);
   void RunNextPosted();
 
-  HWND FMessages = nullptr;
   HWND FTaskWindow = nullptr;
   std::deque<std::function<void()>> FPosted;
 };
@@ -129,8 +135,9 @@ class TWin32Form final : public native::TForm {
 // A control's window, destroyed with it, and the control's place in the layout's pixels.
 class TWin32Control final : public native::TControl {
  public:
-  // Makes the window answer for `owner` (ControlOfWindow) on `form`.
-  TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner);
+  // Makes the window answer for `owner` (ControlOfWindow) on `form`; NewChildWindow made it at
+  // `bounds`.
+  TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner, const TBounds& bounds);
   TWin32Control(const TWin32Control&) = delete;
   TWin32Control& operator=(const TWin32Control&) = delete;
   ~TWin32Control() override;
@@ -215,10 +222,10 @@ inline HWND WindowOf(const TControl& control) { return NativeOf(control).Window(
 TForm* FormOfWindow(HWND window);
 // The control a child window of ours belongs to; nil for any other window.
 TControl* ControlOfWindow(HWND window);
-// A child window of the form, of a system class or one of ours, for a control to own, with the
-// form's next control id.
+// A child window of the form at `bounds` of its layout, of a system class or one of ours, for a
+// control to own, with the form's next control id.
 HWND NewChildWindow(TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
-                    DWORD exStyle = 0);
+                    const TBounds& bounds, DWORD exStyle = 0);
 
 // The accelerator of a caption (CaptionAccelerator) in upper case; 0 for none and for one past ASCII.
 char AcceleratorIn(const std::string& caption);

@@ -61,10 +61,11 @@ const wchar_t* PaintBoxClass() {
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TWin32Realisation::CreatePaintBox(native::TForm& parent,
-                                                                    TPaintBox& owner) const {
+std::unique_ptr<native::TControl> TWin32Realisation::CreatePaintBox(native::TForm& parent, TPaintBox& owner,
+                                                                    const TBounds& bounds) const {
   auto& form = static_cast<TWin32Form&>(parent);
-  return std::make_unique<TWin32Control>(NewChildWindow(form, PaintBoxClass(), L"", 0), form, owner);
+  return std::make_unique<TWin32Control>(NewChildWindow(form, PaintBoxClass(), L"", 0, bounds), form, owner,
+                                         bounds);
 }
 
 }  // namespace ui

@@ -8,8 +8,6 @@ namespace ui {
 namespace {
 
 constexpr wchar_t kTaskClass[] = L"CountedApplication";
-// Posted to the task window once it has the focus: the focus goes on to a form from there.
-constexpr UINT kPassFocusOn = WM_APP + 2;
 
 ATOM TaskClass(WNDPROC procedure) {
   return WindowClassAtom({.Name = kTaskClass, .Procedure = procedure, .ProgramIcon = true});
@@ -59,6 +57,7 @@ LRESULT TWin32Application::HandleTask(UINT message, WPARAM wParam, LPARAM lParam
       // activation is done, never from inside it.
       PostMessageW(FTaskWindow, kPassFocusOn, 0, 0);
       return 0;
+    case kRunPosted: RunNextPosted(); return 0;
     case kPassFocusOn:
       if (GetFocus() == FTaskWindow && !IsIconic(FTaskWindow))
         if (const HWND target = WindowToActivate(FTaskWindow)) SetActiveWindow(target);
