@@ -25,7 +25,8 @@ class TForm {
   virtual ~TForm() = default;
 
   // Takes the caption, frame, title-bar boxes, client size, colours and font of the properties;
-  // a frame that is not sizeable keeps that client size.
+  // a frame that is not sizeable keeps that client size. The first call comes before any other
+  // and before any control is made on the form, so a toolkit may make its window only then.
   virtual void Apply(const TFormProperties& properties, const TTitleBoxes& boxes) = 0;
   // Tab and Shift+Tab visit the controls in this order; controls not in it take no focus from them.
   virtual void SetTabOrder(const std::vector<ui::TControl*>& order) = 0;

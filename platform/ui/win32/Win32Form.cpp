@@ -58,6 +58,14 @@ HICON IconOfSide(int side) {
   return IconFromImage(*best, side);
 }
 
+// Where a window of that size, frame included, lies in the middle of the work area.
+POINT CentredOnWorkArea(SIZE outer) {
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return {area.left + (area.right - area.left - outer.cx) / 2,
+          area.top + (area.bottom - area.top - outer.cy) / 2};
+}
+
 }  // namespace
 
 TForm* FormOfWindow(HWND window) {
@@ -70,12 +78,21 @@ std::unique_ptr<native::TForm> TWin32Realisation::CreateForm(TForm& owner) const
   return std::make_unique<TWin32Form>(owner);
 }
 
-TWin32Form::TWin32Form(ui::TForm& owner) : FOwner(owner) {
-  const TFrameStyle frame = FrameFor(TBorderStyle::bsDialog, {.SystemMenu = true});
+// The window waits for the first Apply, which makes it with its frame, caption, size and place:
+// each of them given to a window already made costs requests to the window system.
+TWin32Form::TWin32Form(ui::TForm& owner) : FOwner(owner) {}
+
+void TWin32Form::CreateWindowOf(const TFormProperties& properties, DWORD style, DWORD exStyle) {
+  FDpi = DpiOfWindow(nullptr);  // the screen's, which it is made on; FitLayout follows its own
+  const SIZE outer =
+      FrameSizeFor(Scaled(properties.ClientWidth), Scaled(properties.ClientHeight), style, exStyle, FDpi);
+  POINT place{CW_USEDEFAULT, CW_USEDEFAULT};
+  if (properties.Position == TPosition::poScreenCenter) place = CentredOnWorkArea(outer);
   // Owned by the application's task window, which carries the program's task-bar button.
   const HWND taskWindow = NativeOf(TApplication::Instance()).TaskWindow();
-  FWindow = CreateWindowExW(frame.ExStyle, MAKEINTATOM(FormClass()), L"", frame.Style, CW_USEDEFAULT,
-                            CW_USEDEFAULT, 100, 100, taskWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
+  FWindow =
+      CreateWindowExW(exStyle, MAKEINTATOM(FormClass()), WideText(properties.Caption).c_str(), style, place.x,
+                      place.y, outer.cx, outer.cy, taskWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (FWindow == nullptr) throw runtime::Exception("Error creating window");
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));
@@ -83,8 +100,10 @@ TWin32Form::TWin32Form(ui::TForm& owner) : FOwner(owner) {
 }
 
 TWin32Form::~TWin32Form() {
-  SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
-  DestroyWindow(FWindow);
+  if (FWindow != nullptr) {
+    SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
+    DestroyWindow(FWindow);
+  }
   if (FFont != nullptr) DeleteObject(FFont);
   if (FBackground != nullptr) DeleteObject(FBackground);
   if (FSmallIcon != nullptr) DestroyIcon(FSmallIcon);
@@ -109,10 +128,14 @@ void TWin32Form::FitLayout(const RECT* suggested) {
   const int width = Scaled(properties.ClientWidth);
   const int height = Scaled(properties.ClientHeight);
   const SIZE outer = FrameSizeFor(width, height, style, exStyle, FDpi);
-  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
-  if (suggested == nullptr) flags |= SWP_NOMOVE;
-  SetWindowPos(FWindow, nullptr, suggested != nullptr ? suggested->left : 0,
-               suggested != nullptr ? suggested->top : 0, outer.cx, outer.cy, flags);
+  RECT was{};
+  GetWindowRect(FWindow, &was);
+  if (suggested != nullptr || was.right - was.left != outer.cx || was.bottom - was.top != outer.cy) {
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    if (suggested == nullptr) flags |= SWP_NOMOVE;
+    SetWindowPos(FWindow, nullptr, suggested != nullptr ? suggested->left : 0,
+                 suggested != nullptr ? suggested->top : 0, outer.cx, outer.cy, flags);
+  }
   // A frame that is not the one computed for the density (Wine draws its own at the screen's)
   // would take its difference from the client area: the window grows or shrinks by it.
   RECT client{};
@@ -234,11 +257,16 @@ LRESULT TWin32Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TWin32Form::Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) {
-  const HWND window = FWindow;
   const TFrameStyle frame = FrameFor(properties.BorderStyle, boxes);
-  SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(frame.Style));
-  SetWindowLongPtrW(window, GWL_EXSTYLE, static_cast<LONG_PTR>(frame.ExStyle));
-  SetWindowTextW(window, WideText(properties.Caption).c_str());
+  if (FWindow == nullptr) {
+    CreateWindowOf(properties, frame.Style, frame.ExStyle);
+  } else {
+    SetWindowLongPtrW(FWindow, GWL_STYLE, static_cast<LONG_PTR>(frame.Style));
+    SetWindowLongPtrW(FWindow, GWL_EXSTYLE, static_cast<LONG_PTR>(frame.ExStyle));
+    SetWindowPos(FWindow, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowTextW(FWindow, WideText(properties.Caption).c_str());
+  }
   FitLayout();
 }
 
@@ -267,17 +295,18 @@ void TWin32Form::SetTabOrder(const std::vector<TControl*>& order) {
 
 void TWin32Form::Show(bool centred) {
   const HWND window = FWindow;
+  if (window == nullptr) {
+    // Its window could not be made, which the error box has told: there is nothing to show, and
+    // a main form's loop would wait for a close that cannot come.
+    if (TApplication::Instance().MainForm() == &FOwner) PostQuitMessage(0);
+    return;
+  }
   if (centred) {
-    // The whole window, frame included, in the middle of the work area.
-    RECT area{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     RECT outer{};
     GetWindowRect(window, &outer);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
-                 area.top + (area.bottom - area.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT place = CentredOnWorkArea({outer.right - outer.left, outer.bottom - outer.top});
+    if (place.x != outer.left || place.y != outer.top)
+      SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);

@@ -88,6 +88,7 @@ class TWin32Form final : public native::TForm {
   void Close() override;
   bool Visible() const override;
 
+  // Nil until the first Apply.
   HWND Window() const { return FWindow; }
   HFONT Font() const { return FFont; }
   ui::TForm& Owner() const { return FOwner; }
@@ -112,6 +113,7 @@ class TWin32Form final : public native::TForm {
   int NextControlId() { return FNextId++; }
 
  private:
+  void CreateWindowOf(const TFormProperties& properties, DWORD style, DWORD exStyle);
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   // Shown, or back from minimised: the paint boxes paint in full again.
