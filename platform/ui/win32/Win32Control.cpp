@@ -3,13 +3,12 @@
 
 namespace ui {
 
-namespace {
-// Marks the windows that answer for one of our controls, beside the control they belong to.
-constexpr wchar_t kControlProperty[] = L"CountedControl";
-}  // namespace
-
 TControl* ControlOfWindow(HWND window) {
-  return window != nullptr ? static_cast<TControl*>(GetPropW(window, kControlProperty)) : nullptr;
+  // Kept by the form rather than on the window: a window property is a request to the window
+  // system, at every paint and key, where the parent and the form's list are the process's own.
+  if (window == nullptr) return nullptr;
+  const TForm* form = FormOfWindow(GetAncestor(window, GA_PARENT));
+  return form != nullptr ? NativeOf(*form).ControlOf(window) : nullptr;
 }
 
 HWND NewChildWindow(TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
@@ -28,14 +27,12 @@ HWND NewChildWindow(TWin32Form& parent, const wchar_t* type, const std::wstring&
 
 TWin32Control::TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner, const TBounds& bounds)
     : FWindow(window), FForm(form), FBounds(bounds), FPlaced(form.Scaled(bounds)) {
-  SetPropW(FWindow, kControlProperty, &owner);
+  FForm.AddControlWindow(FWindow, owner);
 }
 
 TWin32Control::~TWin32Control() {
-  if (IsWindow(FWindow)) {
-    RemovePropW(FWindow, kControlProperty);
-    DestroyWindow(FWindow);
-  }
+  FForm.RemoveControlWindow(FWindow);
+  if (IsWindow(FWindow)) DestroyWindow(FWindow);
 }
 
 // Kept in the layout's pixels whatever the window's density, so that a program's arithmetic on

@@ -174,6 +174,16 @@ void TWin32Form::SetIcons() {
   FLargeIcon = largeIcon;
 }
 
+void TWin32Form::RemoveControlWindow(HWND window) {
+  std::erase_if(FControlWindows, [window](const auto& entry) { return entry.first == window; });
+}
+
+TControl* TWin32Form::ControlOf(HWND window) const {
+  for (const auto& [controlWindow, control] : FControlWindows)
+    if (controlWindow == window) return control;
+  return nullptr;
+}
+
 HWND TWin32Form::FocusTarget() const {
   if (FLastFocus != nullptr && IsWindow(FLastFocus) && IsChild(FWindow, FLastFocus)) return FLastFocus;
   return FFirstStop;

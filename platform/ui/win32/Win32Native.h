@@ -108,6 +108,10 @@ class TWin32Form final : public native::TForm {
   // tab stop.
   HWND FocusTarget() const;
   void SetFocusTarget(HWND control) { FLastFocus = control; }
+  // The controls on the window, by their windows: what ControlOfWindow answers.
+  void AddControlWindow(HWND window, TControl& control) { FControlWindows.emplace_back(window, &control); }
+  void RemoveControlWindow(HWND window);
+  TControl* ControlOf(HWND window) const;
   // Control identifiers start above IDOK, IDCANCEL and the other dialog answers, so that a
   // dialog key's WM_COMMAND is never taken for a button's.
   int NextControlId() { return FNextId++; }
@@ -131,14 +135,15 @@ class TWin32Form final : public native::TForm {
   HWND FFirstStop = nullptr;
   HWND FLastFocus = nullptr;
   int FNextId = 100;
+  std::vector<std::pair<HWND, TControl*>> FControlWindows;
   bool FMinimized = false;
 };
 
 // A control's window, destroyed with it, and the control's place in the layout's pixels.
 class TWin32Control final : public native::TControl {
  public:
-  // Makes the window answer for `owner` (ControlOfWindow) on `form`; NewChildWindow made it at
-  // `bounds`.
+  // Makes the window answer for `owner` (ControlOfWindow) on `form`, until destroyed with it;
+  // NewChildWindow made it at `bounds`.
   TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner, const TBounds& bounds);
   TWin32Control(const TWin32Control&) = delete;
   TWin32Control& operator=(const TWin32Control&) = delete;
