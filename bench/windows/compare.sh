@@ -339,8 +339,9 @@ if startup:
     def values(side, program, key):
         return [r[key] for r in starts.get((side, program), [])]
 
-    print("Ours against the bare program (median [min-max] of the starts, ratio of the medians)")
-    print(f"{'figure':<44}{'program':<9}{'ours':>22}{'bare':>22}{'ratio':>7}{'goal':>8}")
+    print("Ours against the bare program (median [min-max] of the starts, ratio of the medians, and the median"
+          " of each round's ratio: ours over the twin started beside it, which leaves out the machine's drift)")
+    print(f"{'figure':<44}{'program':<9}{'ours':>22}{'bare':>22}{'ratio':>7}{'rounds':>8}{'goal':>8}")
     summary = [("Linux, window mapped (ms, no window manager)", "qt", "qtbare", "map_ms", 1.0, 1.05),
                ("Linux, first complete picture (ms, openbox)", "qt-openbox", "qtbare-openbox", "paint_ms", 1.0, 1.10),
                ("Linux, first complete picture (ms, jwm)", "qt-jwm", "qtbare-jwm", "paint_ms", 1.0, None),
@@ -362,9 +363,10 @@ if startup:
             if not o or not b:
                 continue
             ratio = statistics.median(o) / statistics.median(b)
+            rounds = f"{statistics.median([x / y for x, y in zip(o, b)]):.2f}" if len(o) == len(b) else ""
             goal_text = f"<= {goal:.2f}" if goal else ""
             print(f"{label if p == programs[0] else '':<44}{p:<9}{figure(o, scale):>22}{figure(b, scale):>22}"
-                  f"{ratio:>7.2f}{goal_text:>8}")
+                  f"{ratio:>7.2f}{rounds:>8}{goal_text:>8}")
     if costs and os.path.exists(os.path.join(work, "memo-wine.txt")):
         print(f"{'Windows, one append and paint (us)':<44}", end="")
         first = True
@@ -372,7 +374,7 @@ if startup:
             w = line.split()
             ours, bare = float(w[1]), float(w[3])
             print(f"{'' if first else ' ' * 44}{w[0] + ' lines':<9}{ours:>22.1f}{bare:>22.1f}{ours / bare:>7.2f}"
-                  f"{'<= 1.05':>8}")
+                  f"{'':>8}{'<= 1.05':>8}")
             first = False
     print("(bare: bench/startup's window with the same controls on the toolkit alone; with our features: that"
           " window given, in the system's calls, the task-bar button with the application title, the icons, the"
