@@ -7,8 +7,6 @@
 
 namespace ui {
 
-namespace {}  // namespace
-
 const native::TRealisation& native::Realisation() noexcept {
   static const TWin32Realisation realisation;
   return realisation;

@@ -108,7 +108,9 @@ class TWin32Form final : public native::TForm {
   // tab stop.
   HWND FocusTarget() const;
   void SetFocusTarget(HWND control) { FLastFocus = control; }
-  // The controls on the window, by their windows: what ControlOfWindow answers.
+  // The controls on the window, by their windows: what ControlOfWindow answers. Kept apart from
+  // the form's list of controls, in which a control is not yet, or no longer, while its window is
+  // made or destroyed.
   void AddControlWindow(HWND window, TControl& control) { FControlWindows.emplace_back(window, &control); }
   void RemoveControlWindow(HWND window);
   TControl* ControlOf(HWND window) const;
