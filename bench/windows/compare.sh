@@ -31,7 +31,10 @@
 #                     the median of each round's ratio, which leaves out the drift between rounds
 # Needs the default preset's build (programs, benchmarks, startup_probe) and the windows preset's.
 # Environment: LINUX_BUILD, WINDOWS_BUILD (default build/default and build/windows).
+# A run of the whole suite is also recorded as the latest in docs/benchmarks-latest.md (see
+# bench/record-latest); a run of a part of it is only printed.
 set -euo pipefail
+arguments=("$@")
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -312,7 +315,7 @@ if [ "$costs" = 1 ]; then
   stop_wineserver
 fi
 
-python3 - "$work" "$runs" "$cold" "$startup" "$costs" "$qt_and_cold" "${programs[@]}" <<'PY'
+python3 - "$work" "$runs" "$cold" "$startup" "$costs" "$qt_and_cold" "${programs[@]}" >"$work/table" <<'PY'
 import json, os, random, statistics, sys
 work, runs, cold, startup, costs = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1", sys.argv[5] == "1"
 qt_and_cold, programs = sys.argv[6] == "1", sys.argv[7:]
@@ -507,3 +510,8 @@ if costs:
         q, w = qt_walk[n] * 1000, wine_walk[n][0]
         print(f"{n:>8}{c(q, qt_walk[10] * 1000):>18}{c(w, wine_walk[10][0]):>18}{w / q:>10.2f}")
 PY
+if [ "$startup$costs$qt_and_cold" = 111 ] && [ -z "$only" ]; then
+  "$here/../record-latest" bench/windows/compare.sh "$work/table" "${arguments[@]}"
+else
+  cat "$work/table"
+fi
