@@ -1,7 +1,9 @@
 #include <string>
+#include <unordered_map>
 
 #include "Win32Accessible.h"
 #include "Win32EditInsert.h"
+#include "Win32EditUndo.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "ui/Memo.h"
@@ -11,6 +13,39 @@ namespace ui {
 namespace {
 
 WNDPROC editProc = nullptr;
+
+// Each box's undo, and how deep its window is in messages of its own: a change is noted once the
+// outermost of them is done, as one step whatever pieces it went in by.
+struct TMemoState {
+  TEditUndo Undo;
+  int Depth = 0;
+  bool Destroyed = false;  // its window is gone once the outermost message is done
+};
+std::unordered_map<HWND, TMemoState>& MemoStates() {
+  static std::unordered_map<HWND, TMemoState> states;
+  return states;
+}
+
+// The messages by which the control changes its text for the user (typing, deleting, cutting,
+// pasting, an input method), and the program's own insertion.
+bool MayChangeText(UINT message) {
+  switch (message) {
+    case WM_CHAR:
+    case WM_UNICHAR:
+    case WM_IME_CHAR:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_PASTE:
+    case WM_CONTEXTMENU:
+    case WM_MBUTTONDOWN:
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+    case EM_REPLACESEL: return true;
+    default: return false;
+  }
+}
 
 bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 bool ControlDown() { return Held(VK_CONTROL); }
@@ -50,7 +85,7 @@ bool CommitWithControlBreaks(HWND edit) {
 }
 
 // The text box's own keys and paste on top of the EDIT control's.
-LRESULT HandleMemo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleMemo(HWND window, TEditUndo& undo, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
       // In a dialog the EDIT closes its window on Escape; a text box must not.
@@ -85,13 +120,65 @@ LRESULT HandleMemo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETOBJECT:
       if (const LRESULT answer = AnswerAccessibleObject(window, wParam, lParam)) return answer;
       break;
+    // Ctrl+Z, Alt+Backspace and the context menu's Undo come as WM_UNDO.
+    case WM_UNDO:
+    case EM_UNDO: undo.Undo(window); return TRUE;
+    case EM_CANUNDO: return undo.CanUndo() ? TRUE : FALSE;
+    case EM_EMPTYUNDOBUFFER:
+    case WM_SETTEXT: {
+      const LRESULT result = CallWindowProcW(editProc, window, message, wParam, lParam);
+      undo.Forget(window);
+      return result;
+    }
+    case EM_REPLACESEL:
+      if (wParam == FALSE) {
+        const LRESULT result = CallWindowProcW(editProc, window, message, wParam, lParam);
+        undo.Forget(window);
+        return result;
+      }
+      break;
     default: break;
   }
   return CallWindowProcW(editProc, window, message, wParam, lParam);
 }
 
+// Counts the box's window into and out of a message.
+class TMessageDepth {
+ public:
+  explicit TMessageDepth(TMemoState& state) : FState(state) { ++FState.Depth; }
+  TMessageDepth(const TMessageDepth&) = delete;
+  TMessageDepth& operator=(const TMessageDepth&) = delete;
+  ~TMessageDepth() { --FState.Depth; }
+
+ private:
+  TMemoState& FState;
+};
+
+// The outermost of the box's messages notes what it changed: what the messages it sends itself
+// on the way do is a part of it.
+LRESULT MemoMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto found = MemoStates().find(window);
+  if (found == MemoStates().end()) return CallWindowProcW(editProc, window, message, wParam, lParam);
+  TMemoState& state = found->second;
+  if (message == WM_NCDESTROY) state.Destroyed = true;
+  if (state.Depth > 0) return HandleMemo(window, state.Undo, message, wParam, lParam);
+  DWORD selectionStart = 0;
+  CallWindowProcW(editProc, window, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart), 0);
+  LRESULT result = 0;
+  {
+    const TMessageDepth inside(state);
+    result = HandleMemo(window, state.Undo, message, wParam, lParam);
+    // Another message changes the text only as these do; its length tells, cheaply.
+    const auto length = static_cast<std::size_t>(CallWindowProcW(editProc, window, WM_GETTEXTLENGTH, 0, 0));
+    if (!state.Destroyed && (MayChangeText(message) || length != state.Undo.TextLength()))
+      state.Undo.Note(window, selectionStart);
+  }
+  if (state.Destroyed) MemoStates().erase(window);
+  return result;
+}
+
 LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Guarded([&] { return HandleMemo(window, message, wParam, lParam); });
+  return Guarded([&] { return MemoMessage(window, message, wParam, lParam); });
 }
 
 HWND NewEdit(TWin32Form& parent, const TBounds& bounds) {
@@ -102,6 +189,7 @@ HWND NewEdit(TWin32Form& parent, const TBounds& bounds) {
                                    bounds, WS_EX_CLIENTEDGE);
   // 0: no limit of the control's own, for the program's appends and the user's typing alike.
   SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+  MemoStates()[edit].Undo.Forget(edit);
   editProc =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MemoProc)));
   return edit;
