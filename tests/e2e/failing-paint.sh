@@ -3,6 +3,9 @@
 # box uncovers the paint box; a repaint the program asks for shows it once more.
 #   failing-paint.sh BIN bare|jwm|openbox    without a window manager, or under the one named
 # BIN is e2e_failing_paint (failing_paint.cpp): its paint draws a red line, then fails.
+# The Windows program, under a window manager, also keeps that box above its window when the window
+# is clicked, and brings it back with the window after a minimise (jwm: its task-bar button;
+# openbox: Alt+Tab), taking Enter; its window is its only entry in the task bar.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -30,6 +33,66 @@ _find_box() {
     fi
   done
   return 1
+}
+
+# shellcheck disable=SC2317
+_box_shown() { [ "$(xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p')" == IsViewable ]; }
+
+# The window manager's frame around client window $1: its ancestor that is a child of the root.
+frame_of() {
+  local window=$1 parent root
+  root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+  while parent=$(xwininfo -id "$window" -tree 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+    [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+    window=$parent
+  done
+  printf '0x%x\n' "$window"
+}
+
+# Whether client window $1 lies above client window $2 on the screen: by the X server's own
+# stacking of their frames, which xwininfo lists from the top (jwm's _NET_CLIENT_LIST_STACKING
+# runs the other way from the one openbox gives).
+above() {
+  local top bottom
+  top=$(xwininfo -root -children | grep -n "^ *$(frame_of "$1") " | cut -d: -f1)
+  bottom=$(xwininfo -root -children | grep -n "^ *$(frame_of "$2") " | cut -d: -f1)
+  [ -n "$top" ] && [ -n "$bottom" ] && [ "$top" -lt "$bottom" ]
+}
+
+# The windows a task bar gives buttons to: the window manager's clients not skipped on it.
+task_bar_windows() {
+  local window
+  for window in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || printf '%d\n' "$window"
+  done
+}
+
+# shellcheck disable=SC2317  # run through poll
+_form_is() { [ "$(xwininfo -id "$WID" | sed -n 's/.*Map State: //p')" == "$1" ]; }
+
+# With the error box $BOX open: a click on the window leaves the box above it, and a minimise and a
+# restore bring both back, the box above and taking Enter.
+box_stays_with_its_window() {
+  check "the window is the program's only task-bar entry" "$((WID))" "$(task_bar_windows)"
+  click 300 280
+  sleep 0.5
+  _box_shown "$BOX" && above "$BOX" "$WID"
+  check "the error box stays above its window when the window is clicked" 0 $?
+  xdotool windowminimize "$WID"
+  poll 10 _form_is IsUnMapped || die "the window was not minimised"
+  if [ "$CASE" == jwm ]; then
+    xdotool mousemove 100 "$TASKBAR_Y" click 1
+  else
+    xdotool keydown alt key Tab keyup alt
+  fi
+  poll 10 _form_is IsViewable || die "the window did not come back"
+  poll 10 _box_shown "$BOX"
+  check "the error box is back with its window" 0 $?
+  above "$BOX" "$WID"
+  check "and above it" 0 $?
+  key Return
+  poll 5 _box_gone "$BOX"
+  check "the error box takes Enter after the restore" 0 $?
 }
 
 # shellcheck disable=SC2317
@@ -62,7 +125,8 @@ answer_boxes() {
 start_xvfb 1280x1024
 case "$CASE" in
   bare) ;;
-  jwm | openbox) start_wm "$CASE" ;;
+  jwm) start_wm jwm-tasklist ;;
+  openbox) start_wm openbox ;;
   *) die "unknown case '$CASE'" ;;
 esac
 # The first paint's box opens with the window, which a window manager activates only once the box
@@ -79,7 +143,13 @@ check "and the window colour elsewhere" "$FACE_COLOUR" "$(pixel $((BOX_X + 100))
 
 click 52 279
 sync_program
-check "error boxes after the program asked for a repaint" 1 "$(answer_boxes 10)"
+if [ -n "$WM_PID" ] && [ "$REALISATION" == win32 ]; then
+  poll 10 _find_box || die "no error box after the program asked for a repaint"
+  box_stays_with_its_window
+  check "error boxes after that one" 0 "$(answer_boxes 3)"
+else
+  check "error boxes after the program asked for a repaint" 1 "$(answer_boxes 10)"
+fi
 
 close_window
 wait_exit 15

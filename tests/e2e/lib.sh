@@ -464,7 +464,10 @@ EOF
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew></focus>
   <desktops><number>1</number></desktops>
-  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+    <keybind key="A-Tab"><action name="NextWindow"/></keybind>
+  </keyboard>
 </openbox_config>
 EOF
       openbox --sm-disable --config-file "$E2E_TMP/openbox.xml" >"$E2E_TMP/wm.log" 2>&1 &

@@ -13,9 +13,9 @@
 #   tavrel.sh TAVREL renamed   started through a link by another name: the program's title (its
 #                              window class) is still its file's
 #   tavrel.sh TAVREL taskbar   a copy named XÉNA under a window manager with a task bar: what the
-#                              task bar is given is the title "Xéna" (the Windows program's button
-#                              window, the Linux one's icon name), the caption stays; minimised,
-#                              the task-bar button brings it back to keys
+#                              task bar is given: one button, the form's, with the title "Xéna" as
+#                              the Linux window's icon name (under Wine the caption); its button
+#                              minimises and restores it, which brings it back to keys
 #   tavrel.sh TAVREL wayland   under a Wayland compositor (weston, headless): the application id,
 #                              which desktops match to the desktop entry, is the entry's name
 #   tavrel.sh TAVREL pasted    a no-break space, a vertical tab and a form feed pasted through the
@@ -211,18 +211,28 @@ case_taskbar() {
   start_program "$copy" "GUID Generator"
   check "the window's caption" "GUID Generator" "$(text_property "$WID" _NET_WM_NAME)"
   button=$(task_bar_windows)
+  # One button, the form's own. Under Wine it reads the caption: Wine names an X window by its
+  # Windows caption alone, and the task window, which shows the title on Windows, stays hidden
+  # there. The Linux window gives the title as its icon name.
+  check "the task-bar button is the form's" "$WID" "$button"
   if [ "$REALISATION" == win32 ]; then
-    # A window of its own, which owns the form: the form has no button.
-    check "one task-bar button" 1 "$(wc -w <<<"$button")"
-    check "the form has no task-bar button" "" "$(grep -x "$WID" <<<"$button")"
-    check "the task-bar button's text: the title" "Xéna" "$(text_property "$button" _NET_WM_NAME)"
+    check "the task-bar button's text under Wine: the caption" "GUID Generator" \
+      "$(text_property "$button" _NET_WM_NAME)"
   else
-    check "the task-bar button is the form's" "$WID" "$button"
     check "the window's icon name: the title" "Xéna" "$(text_property "$WID" _NET_WM_ICON_NAME)"
   fi
-  # Minimised as from a task bar's menu, then its button: the form is back and takes the keys.
-  xdotool windowminimize "${button%%$'\n'*}"
+  check "the window manager takes the form for the active window" "$WID" \
+    "$(printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')")"
+  # Minimised as from a task bar's menu, then its button: the form is back and takes the keys;
+  # the button minimises the active form and brings it back again.
+  xdotool windowminimize "$button"
   poll 10 form_is IsUnMapped || die "the window was not hidden when minimised"
+  xdotool mousemove 100 "$TASKBAR_Y" click 1
+  poll 10 form_is IsViewable || die "the task-bar button did not bring the window back"
+  sync_program
+  xdotool mousemove 100 "$TASKBAR_Y" click 1
+  poll 10 form_is IsUnMapped
+  check "the task-bar button minimises the active window" 0 $?
   xdotool mousemove 100 "$TASKBAR_Y" click 1
   poll 10 form_is IsViewable || die "the task-bar button did not bring the window back"
   sync_program

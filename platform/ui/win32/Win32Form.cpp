@@ -88,11 +88,13 @@ void TWin32Form::CreateWindowOf(const TFormProperties& properties, DWORD style, 
       FrameSizeFor(Scaled(properties.ClientWidth), Scaled(properties.ClientHeight), style, exStyle, FDpi);
   POINT place{CW_USEDEFAULT, CW_USEDEFAULT};
   if (properties.Position == TPosition::poScreenCenter) place = CentredOnWorkArea(outer);
-  // Owned by the application's task window, which carries the program's task-bar button.
-  const HWND taskWindow = NativeOf(TApplication::Instance()).TaskWindow();
+  // Owned by the application's task window, which carries the program's task-bar button, unless
+  // the form carries its own.
+  const HWND owner =
+      TWin32Application::FormsCarryOwnButtons() ? nullptr : NativeOf(TApplication::Instance()).TaskWindow();
   FWindow =
       CreateWindowExW(exStyle, MAKEINTATOM(FormClass()), WideText(properties.Caption).c_str(), style, place.x,
-                      place.y, outer.cx, outer.cy, taskWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
+                      place.y, outer.cx, outer.cy, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (FWindow == nullptr) throw runtime::Exception("Error creating window");
   SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc));

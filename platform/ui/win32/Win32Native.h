@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,12 @@ class TWin32Application final : public native::TApplication {
   HWND TaskWindow() const { return FTaskWindow; }
   void ShowTaskButton();
   void HideTaskButton();
+  // Under Wine each form is a window of its own and carries its own button, captioned with its
+  // caption, and the task window stays hidden (Win32TaskButton.cpp says why). Whether that is so
+  // is taken at each form's making.
+  static bool FormsCarryOwnButtons();
+  // Nil: as the system gives it; else as told, for the forms made after.
+  static void SetFormsCarryOwnButtonsForTesting(std::optional<bool> own);
 
  private:
   // The task window's own messages: a posted action to run; the focus to pass on to a form.

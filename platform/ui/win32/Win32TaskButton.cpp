@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "Win32WindowClass.h"
@@ -8,6 +10,17 @@ namespace ui {
 namespace {
 
 constexpr wchar_t kTaskClass[] = L"CountedApplication";
+
+std::optional<bool> toldOwnButtons;
+
+// Wine's own system library exports its version; Windows' has no such name.
+bool RunsUnderWine() {
+  static const bool wine = [] {
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    return system != nullptr && GetProcAddress(system, "wine_get_version") != nullptr;
+  }();
+  return wine;
+}
 
 ATOM TaskClass(WNDPROC procedure) {
   return WindowClassAtom({.Name = kTaskClass, .Procedure = procedure, .ProgramIcon = true});
@@ -40,7 +53,19 @@ void TWin32Application::CreateTaskWindow(const std::string& title) {
   SetWindowLongPtrW(FTaskWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-void TWin32Application::ShowTaskButton() { ShowWindow(FTaskWindow, SW_SHOWNA); }
+// Under Wine the task bar and the task switcher are an X window manager's, which lists X windows:
+// the task window, though of no size, is a second entry beside the form, which the manager takes
+// for the active one, and minimises and restores apart from the form it owns, so that a form and
+// its error box can be hidden with no entry left to bring them back. There a form stands alone,
+// as a Linux program's window does: one entry, with its caption, which its button and Alt+Tab
+// minimise and restore together with its boxes.
+bool TWin32Application::FormsCarryOwnButtons() { return toldOwnButtons.value_or(RunsUnderWine()); }
+
+void TWin32Application::SetFormsCarryOwnButtonsForTesting(std::optional<bool> own) { toldOwnButtons = own; }
+
+void TWin32Application::ShowTaskButton() {
+  if (!FormsCarryOwnButtons()) ShowWindow(FTaskWindow, SW_SHOWNA);
+}
 
 void TWin32Application::HideTaskButton() { ShowWindow(FTaskWindow, SW_HIDE); }
 

@@ -1,6 +1,9 @@
-// The program's task-bar button: a window of its own, captioned with the title, which owns the
-// forms, so that the forms keep their captions and have no buttons of their own.
+// The program's task-bar button on Windows: a window of its own, captioned with the title, which
+// owns the forms, so that the forms keep their captions and have no buttons of their own. Under
+// Wine, whose task bar is an X window manager's, each form carries its own.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "winapi/WinApi.h"
 
@@ -32,10 +35,11 @@ const ui::TFormLayout<TTwoButtonsForm> TTwoButtonsForm::Layout{
     .Properties = {.Caption = "Form Caption", .ClientWidth = 200, .ClientHeight = 100},
 };
 
-// As the program runs it: the button shown beside the form.
+// As the program runs it on Windows: the button shown beside the form.
 class TaskButton : public ui::testing::TShownFormTest<TTwoButtonsForm> {
  protected:
   void SetUp() override {
+    ui::TWin32Application::SetFormsCarryOwnButtonsForTesting(false);
     TShownFormTest::SetUp();
     ui::NativeOf(ui::TApplication::Instance()).ShowTaskButton();
     ui::testing::ProcessEvents();
@@ -43,6 +47,7 @@ class TaskButton : public ui::testing::TShownFormTest<TTwoButtonsForm> {
   void TearDown() override {
     ui::NativeOf(ui::TApplication::Instance()).HideTaskButton();
     TShownFormTest::TearDown();
+    ui::TWin32Application::SetFormsCarryOwnButtonsForTesting(std::nullopt);
   }
   HWND Form() const { return ui::WindowOf(*form); }
   HWND Task() const { return ui::NativeOf(ui::TApplication::Instance()).TaskWindow(); }
@@ -82,6 +87,21 @@ TEST_F(TaskButton, MinimisedItHidesTheFormAndRestoredItBringsItBackActive) {
   EXPECT_TRUE(IsWindowVisible(Form()));
   EXPECT_EQ(GetActiveWindow(), Form());
   EXPECT_EQ(ui::testing::FocusedName(*form), "btnTwo");
+}
+
+// As the program runs under Wine, which these tests run under.
+class TaskButtonUnderWine : public ui::testing::TShownFormTest<TTwoButtonsForm> {};
+
+TEST_F(TaskButtonUnderWine, IsTheFormsOwnWhileTheTaskWindowStaysHidden) {
+  const ui::TWin32Application& application = ui::NativeOf(ui::TApplication::Instance());
+  ASSERT_TRUE(ui::TWin32Application::FormsCarryOwnButtons());
+  ui::NativeOf(ui::TApplication::Instance()).ShowTaskButton();
+  ui::testing::ProcessEvents();
+  const HWND window = ui::WindowOf(*form);
+  EXPECT_EQ(GetWindow(window, GW_OWNER), nullptr) << "an unowned window, which a window manager lists";
+  EXPECT_EQ(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+  EXPECT_FALSE(IsWindowVisible(application.TaskWindow()));
+  ui::NativeOf(ui::TApplication::Instance()).HideTaskButton();
 }
 
 }  // namespace
