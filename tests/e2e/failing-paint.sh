@@ -70,14 +70,19 @@ task_bar_windows() {
 # shellcheck disable=SC2317  # run through poll
 _form_is() { [ "$(xwininfo -id "$WID" | sed -n 's/.*Map State: //p')" == "$1" ]; }
 
-# With the error box $BOX open: a click on the window leaves the box above it, and a minimise and a
-# restore bring both back, the box above and taking Enter.
+# With the error box $BOX open: a click on the window leaves the box above it and taking Enter;
+# with the next box open, a minimise and a restore bring both back, the box above and taking Enter.
 box_stays_with_its_window() {
   check "the window is the program's only task-bar entry" "$((WID))" "$(task_bar_windows)"
   click 300 280
   sleep 0.5
   _box_shown "$BOX" && above "$BOX" "$WID"
   check "the error box stays above its window when the window is clicked" 0 $?
+  key Return
+  poll 5 _box_gone "$BOX"
+  check "the error box takes Enter after its window was clicked" 0 $?
+  click 52 279
+  poll 10 _find_box || die "no error box after the program asked for another repaint"
   xdotool windowminimize "$WID"
   poll 10 _form_is IsUnMapped || die "the window was not minimised"
   if [ "$CASE" == jwm ]; then
