@@ -36,7 +36,7 @@ _find_box() {
 }
 
 # shellcheck disable=SC2317
-_box_shown() { [ "$(xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p')" == IsViewable ]; }
+_box_shown() { [ "$(map_state "$1")" == IsViewable ]; }
 
 # The window manager's frame around client window $1: its ancestor that is a child of the root.
 frame_of() {
@@ -59,16 +59,8 @@ above() {
   [ -n "$top" ] && [ -n "$bottom" ] && [ "$top" -lt "$bottom" ]
 }
 
-# The windows a task bar gives buttons to: the window manager's clients not skipped on it.
-task_bar_windows() {
-  local window
-  for window in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
-    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || printf '%d\n' "$window"
-  done
-}
-
 # shellcheck disable=SC2317  # run through poll
-_form_is() { [ "$(xwininfo -id "$WID" | sed -n 's/.*Map State: //p')" == "$1" ]; }
+_form_is() { [ "$(map_state "$WID")" == "$1" ]; }
 
 # With the error box $BOX open: a click on the window leaves the box above it and taking Enter;
 # with the next box open, a minimise and a restore bring both back, the box above and taking Enter.

@@ -46,6 +46,9 @@
 #   close_window                ask the window to close, as a window manager's close box does
 #   close_box                   click the close box of Wine's own caption where Wine draws the
 #                               frame itself (no window manager); elsewhere close_window
+#   task_bar_windows            print the windows a task bar gives buttons to, one decimal id a line:
+#                               the window manager's clients not marked to skip it
+#   map_state WINDOW            print the X window's map state (IsViewable, IsUnMapped, ...)
 #   maximise_window             ask the window manager to maximise the window (wmctrl) and return
 #                               once it has dealt with it; under Wayland click the title bar's
 #                               maximise box if it has one, then double-click the bar
@@ -830,6 +833,15 @@ close_box() {
 }
 
 # shellcheck disable=SC2317  # run by poll
+task_bar_windows() {
+  local window
+  for window in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || printf '%d\n' "$window"
+  done
+}
+
+map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
+
 _wm_state_has() { xprop -id "$WID" _NET_WM_STATE 2>/dev/null | grep -q "$1"; }
 
 maximise_window() {

@@ -190,16 +190,8 @@ case_renamed() {
 # The value of a window's text property (UTF-8), without its quotes.
 text_property() { LC_ALL=C.UTF-8 xprop -id "$1" -notype "$2" | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
 
-# The windows a task bar gives buttons to: the window manager's clients not skipped on it.
-task_bar_windows() {
-  local window
-  for window in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
-    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || printf '%d\n' "$window"
-  done
-}
-
 # shellcheck disable=SC2317  # run by poll
-form_is() { [ "$(xwininfo -id "$WID" | sed -n 's/.*Map State: //p')" == "$1" ]; }
+form_is() { [ "$(map_state "$WID")" == "$1" ]; }
 
 # The title comes from a file name beyond ASCII: its characters after the first in lower case.
 case_taskbar() {
