@@ -67,7 +67,7 @@ _form_is() { [ "$(map_state "$WID")" == "$1" ]; }
 box_stays_with_its_window() {
   check "the window is the program's only task-bar entry" "$((WID))" "$(task_bar_windows)"
   click 300 280
-  sleep 0.5
+  sync_program
   _box_shown "$BOX" && above "$BOX" "$WID"
   check "the error box stays above its window when the window is clicked" 0 $?
   key Return
