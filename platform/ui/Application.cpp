@@ -147,7 +147,9 @@ void TApplication::ShowErrorBox(const std::string& text) {
     return;
   }
   FOpenBox = text;
-  FNative->ShowErrorBox(FTitle, text);
+  // The box belongs to the window the user works in, which it keeps blocked until answered.
+  const TForm* main = MainForm();
+  FNative->ShowErrorBox(FTitle, text, main != nullptr && main->Visible() ? main : nullptr);
   FAnswered = std::move(FOpenBox);
   FOpenBox.reset();
   if (!FPendingErrors.empty()) FNative->Post([this] { ShowPendingErrors(); });

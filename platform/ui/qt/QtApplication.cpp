@@ -1,6 +1,5 @@
 #include <QFont>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -13,6 +12,7 @@
 
 #include "QtAccessible.h"
 #include "QtDisplayCheck.h"
+#include "QtErrorBox.h"
 #include "QtIconImage.h"
 #include "QtNative.h"
 #include "ui/Application.h"
@@ -114,11 +114,9 @@ std::string TQtRealisation::ProgramFile(int argc, char** argv) const {
 
 void TQtApplication::RunLoop() { QCoreApplication::exec(); }
 
-void TQtApplication::ShowErrorBox(const std::string& title, const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
-                  QMessageBox::Ok);
-  box.setObjectName(QStringLiteral("ErrorBox"));
-  box.exec();
+void TQtApplication::ShowErrorBox(const std::string& title, const std::string& text, const ui::TForm* owner) {
+  ExecErrorBox(owner != nullptr ? &WindowOf(*owner) : nullptr, QString::fromStdString(title),
+               QString::fromStdString(text));
 }
 
 void TQtApplication::Post(std::function<void()> action) {

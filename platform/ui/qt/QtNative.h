@@ -44,7 +44,7 @@ class TQtApplication final : public native::TApplication {
   ~TQtApplication() override;
 
   void RunLoop() override;
-  void ShowErrorBox(const std::string& title, const std::string& text) override;
+  void ShowErrorBox(const std::string& title, const std::string& text, const ui::TForm* owner) override;
   void Post(std::function<void()> action) override;
 
  private:

@@ -164,6 +164,8 @@ struct TErrorBox {
   std::string Text;
   bool ErrorIcon = false;
   std::vector<std::string> Buttons;
+  // A child of the main form's window, which keeps it above that window.
+  bool OwnedByMainForm = false;
 };
 std::vector<TErrorBox> ErrorBoxesDuring(const std::function<void()>& action);
 

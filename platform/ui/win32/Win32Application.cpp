@@ -58,12 +58,10 @@ void TWin32Application::RunLoop() {
   HideTaskButton();
 }
 
-void TWin32Application::ShowErrorBox(const std::string& title, const std::string& text) {
-  HWND owner = nullptr;
-  if (const TForm* main = ui::TApplication::Instance().MainForm();
-      main != nullptr && IsWindowVisible(WindowOf(*main)))
-    owner = WindowOf(*main);
-  MessageBoxW(owner, WideText(text).c_str(), WideText(title).c_str(), MB_OK | MB_ICONERROR);
+void TWin32Application::ShowErrorBox(const std::string& title, const std::string& text,
+                                     const ui::TForm* owner) {
+  MessageBoxW(owner != nullptr ? WindowOf(*owner) : nullptr, WideText(text).c_str(), WideText(title).c_str(),
+              MB_OK | MB_ICONERROR);
 }
 
 }  // namespace ui

@@ -51,7 +51,7 @@ class TWin32Application final : public native::TApplication {
   ~TWin32Application() override;
 
   void RunLoop() override;
-  void ShowErrorBox(const std::string& title, const std::string& text) override;
+  void ShowErrorBox(const std::string& title, const std::string& text, const ui::TForm* owner) override;
   // Queues an action for the loop; each kRunPosted posted to the task window runs one.
   void Post(std::function<void()> action) override;
 

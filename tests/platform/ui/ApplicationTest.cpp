@@ -114,6 +114,7 @@ TEST_F(EscapedExceptions, ShowTheErrorBoxReleaseTheHandlersReferencesAndTheProgr
     EXPECT_EQ(boxes[0].Title, ui::TApplication::Instance().Title());
     EXPECT_TRUE(boxes[0].ErrorIcon);
     EXPECT_EQ(boxes[0].Buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(boxes[0].OwnedByMainForm);
     EXPECT_EQ(runtime::TInterfacedObject::LiveInstancesForTesting(), live)
         << "the handler's reference was not released";
   }

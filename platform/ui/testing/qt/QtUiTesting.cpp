@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -336,6 +337,11 @@ std::optional<TErrorBox> AnswerOpenBox() {
   seen.Title = box->windowTitle().toStdString();
   seen.Text = box->text().toStdString();
   seen.ErrorIcon = box->icon() == QMessageBox::Critical;
+  if (const TForm* main = TApplication::Instance().MainForm()) {
+    const QWidget& owner = WindowOf(*main);
+    seen.OwnedByMainForm = box->parentWidget() == &owner && box->windowHandle() != nullptr &&
+                           box->windowHandle()->transientParent() == owner.windowHandle();
+  }
   for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(DisplayedCaption(b->text().toStdString()));
   if (QAbstractButton* ok = box->button(QMessageBox::Ok))
     ok->click();

@@ -456,6 +456,8 @@ std::optional<TErrorBox> AnswerOpenBox() {
   if (const HWND icon = GetDlgItem(box, kBoxIconId))
     seen.ErrorIcon = IsWindowVisible(icon) && reinterpret_cast<HICON>(SendMessageW(
                                                   icon, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_HAND);
+  if (const TForm* main = TApplication::Instance().MainForm())
+    seen.OwnedByMainForm = GetWindow(box, GW_OWNER) == WindowOf(*main);
   HWND ok = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (ClassOf(child) != L"Button" || !IsWindowVisible(child)) continue;
