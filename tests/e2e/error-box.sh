@@ -33,6 +33,8 @@ _box_gone() { ! xdotool search --onlyvisible --name "^$BOX_TITLE\$" 2>/dev/null 
 _stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g'; }
 _topmost() { local all; all=$(_stacking); printf '%d\n' "${all##* }"; }
 _viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# shellcheck disable=SC2317  # run by poll
+_hidden() { ! _viewable "$1"; }
 
 case_openbox() {
   start_xvfb
@@ -45,8 +47,8 @@ case_openbox() {
   # openbox may offer to minimise the box, but then minimises the window it belongs to with it:
   # the window is never left on the screen, blocked, without its box.
   xdotool windowminimize "$BOX" || die "could not ask to minimise the box"
-  poll 10 eval '! _viewable "$BOX"' || die "the box was not minimised"
-  poll 5 eval '! _viewable "$WID"'
+  poll 10 _hidden "$BOX" || die "the box was not minimised"
+  poll 5 _hidden "$WID"
   check "minimising the box minimises its window with it" no "$(_viewable "$WID" && echo yes || echo no)"
   xdotool windowactivate "$BOX" >/dev/null 2>&1
   poll 10 _viewable "$BOX" || die "the box did not come back"
