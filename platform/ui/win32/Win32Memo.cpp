@@ -53,6 +53,8 @@ bool ControlDown() { return Held(VK_CONTROL); }
 // is never the Ctrl chord of its key.
 bool ControlAltDown() { return Held(VK_CONTROL) && Held(VK_MENU); }
 bool IsControlCharacter(WPARAM c) { return c < 0x20 || c == 0x7F; }
+// A key message's context bit: Alt was held.
+constexpr LPARAM kAltHeld = LPARAM{1} << 29;
 
 // The clipboard's text with its line ends as the control's own, so that a pasted line break is
 // one the line list counts; the EDIT pastes a lone LF, a CR or U+2028 as characters.
@@ -120,7 +122,14 @@ LRESULT HandleMemo(HWND window, TEditUndo& undo, UINT message, WPARAM wParam, LP
     case WM_GETOBJECT:
       if (const LRESULT answer = AnswerAccessibleObject(window, wParam, lParam)) return answer;
       break;
-    // Ctrl+Z, Alt+Backspace and the context menu's Undo come as WM_UNDO.
+    case WM_SYSKEYDOWN:
+      // Alt+Backspace undoes, which the control would do by its own undo.
+      if (wParam == VK_BACK && (lParam & kAltHeld) != 0) {
+        undo.Undo(window);
+        return 0;
+      }
+      break;
+    // Ctrl+Z and the context menu's Undo come as WM_UNDO.
     case WM_UNDO:
     case EM_UNDO: undo.Undo(window); return TRUE;
     case EM_CANUNDO: return undo.CanUndo() ? TRUE : FALSE;

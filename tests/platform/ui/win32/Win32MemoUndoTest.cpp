@@ -60,7 +60,13 @@ class MemoUndo : public ui::testing::TShownFormTest<ui::testing::TTextBoxForm> {
   }
   ui::TMemo& Box() { return *form->Memo1; }
   std::string Text() { return ui::testing::MemoText(Box()); }
+
+ public:
+  // The undo keys, for the test's tables.
   void Undo() { ui::testing::PressKey(Box(), 'z', {.Control = true}); }
+  void UndoByAltBackspace() { ui::testing::PressKey(Box(), TKey::Backspace, {.Alt = true}); }
+
+ protected:
   bool CanUndo() { return SendMessageW(ui::WindowOf(Box()), EM_CANUNDO, 0, 0) != FALSE; }
 };
 
@@ -71,11 +77,13 @@ TEST_F(MemoUndo, PutsALongLineBackAndAgainInPiecesAsItsPasteWent) {
     std::string Before;
     std::int32_t From, To;  // the selection the paste replaces
     std::string After;
+    void (MemoUndo::*UndoKey)();
   };
   const TCase cases[] = {
-      {"into an empty box", "", 0, 0, word},
-      {"over a selection", "abcd", 1, 3, "a" + word + "d"},
-      {"at the end of a line", "first\nlast", 5, 5, "first" + word + "\nlast"},
+      {"into an empty box", "", 0, 0, word, &MemoUndo::Undo},
+      {"over a selection", "abcd", 1, 3, "a" + word + "d", &MemoUndo::Undo},
+      {"at the end of a line, undone by Alt+Backspace", "first\nlast", 5, 5, "first" + word + "\nlast",
+       &MemoUndo::UndoByAltBackspace},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -87,18 +95,19 @@ TEST_F(MemoUndo, PutsALongLineBackAndAgainInPiecesAsItsPasteWent) {
     ASSERT_EQ(Text(), c.After);
     const LRESULT paste = TInsertionSpy::Largest;
     EXPECT_LT(paste, 4096) << "the paste goes in by pieces";
-    Undo();
+    const auto undo = [this, &c] { (this->*c.UndoKey)(); };
+    undo();
     EXPECT_EQ(Text(), c.Before) << "undoing the paste";
-    Undo();
+    undo();
     EXPECT_EQ(Text(), c.After) << "undoing the undo pastes again";
     // Deleted whole and put back.
     ui::testing::PressKey(Box(), TKey::CtrlA);
     ui::testing::PressKey(Box(), TKey::Delete);
     ASSERT_EQ(Text(), "");
-    Undo();
+    undo();
     EXPECT_EQ(Text(), c.After) << "undoing the deletion";
     EXPECT_EQ(ui::testing::SelectedText(Box()), c.After) << "what came back is selected";
-    Undo();
+    undo();
     EXPECT_EQ(Text(), "") << "undoing the undo deletes again";
     EXPECT_LE(TInsertionSpy::Largest, paste) << "no step of the undo took in more at once than the paste";
     SetWindowTextW(ui::WindowOf(Box()), L"");
