@@ -3,10 +3,11 @@
 #   pellit.sh PELLIT mouse   a fresh run with every button clicked: the shapes' pixels after each
 #                            step, nudges, Grow, Clear, size and place, the bevel, exit code after
 #                            a click on the close box
-#   pellit.sh PELLIT keys    the same run with every button pressed by its Alt+letter
+#   pellit.sh PELLIT keys    the same run with every button pressed by its Alt+letter; two
+#                            accelerators held: each one press
 #   pellit.sh PELLIT quick   accelerators sent in quick bursts, also with Shift: each press acts
 #                            once and at once; a mark nudged past the top edge is clipped to the
-#                            paint box
+#                            paint box; Space held on a button is one press
 #   pellit.sh PELLIT wm      under a window manager (jwm): size and place, frame and all; a click
 #                            and an accelerator draw, Alt+F4 ends the program with code 0
 #   pellit.sh PELLIT openbox the same under openbox
@@ -89,6 +90,7 @@ shapes_text() { local IFS='|'; echo "${SHAPES[*]}"; }
 # --- Pressing the buttons: by mouse in the middle of the button, or by Alt and its letter.
 
 press_by_mouse() { click $((BUTTON_X + BUTTON_W / 2)) $((TOP[$1] + BUTTON_H / 2)); apply "$1"; }
+hold() { xdotool keydown "$1" && sleep 1 && xdotool keyup "$1"; }
 press_by_key() { key "alt+${LETTER[$1]}"; apply "$1"; }
 press() {
   local b
@@ -260,6 +262,13 @@ case_presses() {
   check_screen two-of-each-grown
   check_frame
 
+  # An accelerator held for a second, long past the key's repeat delay, is one press.
+  if [ "$CASE" == keys ]; then
+    hold alt+r; apply NudgeRight
+    hold alt+shift+r; apply NudgeRight
+    check_screen held
+  fi
+
   press Clear
   check_screen cleared
   check_only_face
@@ -309,6 +318,12 @@ case_quick() {
   apply NewMark; apply NewMark; apply Grow
   sync_program
   check_screen shifted-accelerators
+
+  # Space held on the focused button is one press, when it is let go (X11 sends a held key as
+  # releases and presses).
+  key Tab Tab Tab Tab
+  hold space; apply NudgeRight
+  check_screen space-held
   close_and_check_exit
 }
 

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "QtKeyRepeats.h"
 #include "QtNative.h"
 #include "ui/Button.h"
 
@@ -22,17 +23,16 @@ class QtButton final : public QPushButton {
     const QKeySequence accelerator = QKeySequence::mnemonic(text());
     if (accelerator.isEmpty()) return;
     const QKeyCombination alt = accelerator[0];
-    const int id = grabShortcut(QKeyCombination(alt.keyboardModifiers() | Qt::ShiftModifier, alt.key()));
-    // A held key is one press, as for the accelerator itself.
-    setShortcutAutoRepeat(id, false);
+    grabShortcut(QKeyCombination(alt.keyboardModifiers() | Qt::ShiftModifier, alt.key()));
   }
 
  protected:
   bool event(QEvent* e) override {
     // Qt's own accelerator animates the click for a while and drops a second press made
-    // within it; a dialog button is pressed at once, once for every press.
+    // within it; a dialog button is pressed at once, once for every press, and a held key is
+    // one press.
     if (e->type() == QEvent::Shortcut) {
-      if (isEnabled()) FOwner->Click();
+      if (isEnabled() && !KeyPressRepeats()) FOwner->Click();
       return true;
     }
     return QPushButton::event(e);
@@ -55,6 +55,7 @@ class QtButton final : public QPushButton {
 std::unique_ptr<native::TControl> TQtRealisation::CreateButton(native::TForm& parent, TButton& owner,
                                                                const std::string& caption,
                                                                const TBounds&) const {
+  WatchKeyRepeats();
   auto* button = new QtButton(&WindowOf(parent), &owner);
   auto native = std::make_unique<TQtControl>(button);
   button->setText(QString::fromStdString(caption));

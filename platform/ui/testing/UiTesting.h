@@ -56,10 +56,13 @@ void PressKey(TControl& target, TKey key, TModifiers held);
 // The key of a letter or digit with keys held, such as Control with C, giving what the keyboard gives
 // for that chord on a US layout.
 void PressKey(TControl& target, char letter, TModifiers held);
+// The key held down until the system has repeated it `repeats` times, then let go.
+void HoldKey(TControl& target, TKey key, std::int32_t repeats);
 // Alt with the letter, sent to whatever has the focus in the form's window; `held` adds Shift, or
 // Control, which makes the chord AltGr with the letter on Windows.
 void PressAccelerator(TForm& form, char letter);
 void PressAccelerator(TForm& form, char letter, TModifiers held);
+void HoldAccelerator(TForm& form, char letter, TModifiers held, std::int32_t repeats);
 // AltGr with the letter's key on a keyboard whose layout types `character` for it (as AltGr+A types
 // "ą" on a Polish one): what Windows delivers as Ctrl+Alt with that character.
 void TypeWithAltGr(TControl& target, char letter, const std::string& character);

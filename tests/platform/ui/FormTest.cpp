@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -138,6 +140,43 @@ TEST_F(FormEvents, FocusedButtonsArePressedBySpaceAndEnter) {
   ui::testing::PressKey(*EventsForm->btnPlain, ui::testing::TKey::Enter);
   ClickWithMouse(*EventsForm->btnPlain);
   EXPECT_EQ(events, (std::vector<std::string>{"plain", "plain", "plain"}));
+}
+
+// A held key repeats. An accelerator, with Shift or without and wherever the focus is, is one press
+// however long it is held, and so is Space, which presses when it is let go; Enter presses again at
+// each repeat, as the dialog manager's Enter does on Windows.
+TEST_F(FormEvents, AHeldKeyIsOnePressButEnterRepeats) {
+  constexpr std::int32_t kRepeats = 3;
+  struct TCase {
+    const char* Held;
+    ui::TControl* Focus;
+    std::function<void()> Hold;
+    std::vector<std::string> Presses;
+  };
+  TEventsForm& form = *EventsForm;
+  const std::vector<std::string> once{"alpha"};
+  const std::vector<TCase> cases{
+      {"Alt+A in the memo", form.Memo1, [&] { ui::testing::HoldAccelerator(form, 'a', {}, kRepeats); }, once},
+      {"Alt+Shift+A in the memo", form.Memo1,
+       [&] { ui::testing::HoldAccelerator(form, 'a', {.Shift = true}, kRepeats); }, once},
+      {"Alt+A on a button", form.btnPlain, [&] { ui::testing::HoldAccelerator(form, 'a', {}, kRepeats); },
+       once},
+      {"Alt+Shift+A on a button", form.btnPlain,
+       [&] { ui::testing::HoldAccelerator(form, 'a', {.Shift = true}, kRepeats); }, once},
+      {"Space", form.btnAlpha,
+       [&] { ui::testing::HoldKey(*form.btnAlpha, ui::testing::TKey::Space, kRepeats); }, once},
+      {"Enter", form.btnAlpha,
+       [&] { ui::testing::HoldKey(*form.btnAlpha, ui::testing::TKey::Enter, kRepeats); },
+       std::vector<std::string>(kRepeats + 1, "alpha")},
+  };
+  for (const TCase& c : cases) {
+    events.clear();
+    c.Focus->SetFocus();
+    c.Hold();
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(events, c.Presses) << c.Held << " held";
+  }
+  EXPECT_EQ(ui::testing::MemoText(*EventsForm->Memo1), "") << "the letter reached the memo";
 }
 
 TEST_F(FormEvents, DialogFrameIsFixedWithOnlyTheSystemMenuAndCloseBox) {

@@ -88,16 +88,31 @@ Qt::KeyboardModifiers ToQtModifiers(TModifiers held) {
   return modifiers;
 }
 
+// A key pressed, held until the system has repeated it `repeats` times, and let go. X11 and
+// Wayland both send each repeat as a release and a press that are marked as repeated.
+void SendHeld(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers,
+              std::int32_t repeats) {
+  QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
+  for (std::int32_t i = 0; i < repeats; ++i) {
+    QTest::simulateEvent(target, false, key, modifiers, text, true);
+    QTest::simulateEvent(target, true, key, modifiers, text, true);
+  }
+  QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+}
+
 // A letter or digit key with keys held, with the text the X server gives it: the shifted letter,
 // and with Control the control character.
-void SendLetter(QWidget* target, char letter, TModifiers held) {
+void SendLetter(QWidget* target, char letter, TModifiers held, std::int32_t repeats = 0) {
   const auto c = static_cast<unsigned char>(letter);
   const auto key = static_cast<Qt::Key>(std::toupper(c));
   char typed = static_cast<char>(held.Shift ? std::toupper(c) : std::tolower(c));
   if (held.Control && std::isalpha(c)) typed = static_cast<char>(std::toupper(c) & 0x1F);
-  const QString text = QString(QChar(typed));
-  QTest::sendKeyEvent(QTest::Press, target, key, text, ToQtModifiers(held));
-  QTest::sendKeyEvent(QTest::Release, target, key, text, ToQtModifiers(held));
+  SendHeld(target, key, QString(QChar(typed)), ToQtModifiers(held), repeats);
+}
+
+QWidget& FocusIn(TForm& form) {
+  QWidget* window = &WindowOf(form);
+  return window->focusWidget() != nullptr ? *window->focusWidget() : *window;
 }
 
 }  // namespace
@@ -129,14 +144,20 @@ void PressKey(TControl& target, TKey key, TModifiers held) {
   QTest::keyClick(&WidgetOf(target), qt.Key, qt.Modifiers | ToQtModifiers(held));
 }
 
+void HoldKey(TControl& target, TKey key, std::int32_t repeats) {
+  const TQtKey qt = ToQtKey(key);
+  const char typed = QTest::keyToAscii(qt.Key);
+  SendHeld(&WidgetOf(target), qt.Key, typed != 0 ? QString(QChar(typed)) : QString(), qt.Modifiers, repeats);
+}
+
 void PressKey(TControl& target, char letter, TModifiers held) { SendLetter(&WidgetOf(target), letter, held); }
 
 void PressAccelerator(TForm& form, char letter) { PressAccelerator(form, letter, {}); }
 
-void PressAccelerator(TForm& form, char letter, TModifiers held) {
-  QWidget* window = &WindowOf(form);
-  QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
-  SendLetter(focus, letter, {.Shift = held.Shift, .Control = held.Control, .Alt = true});
+void PressAccelerator(TForm& form, char letter, TModifiers held) { HoldAccelerator(form, letter, held, 0); }
+
+void HoldAccelerator(TForm& form, char letter, TModifiers held, std::int32_t repeats) {
+  SendLetter(&FocusIn(form), letter, {.Shift = held.Shift, .Control = held.Control, .Alt = true}, repeats);
 }
 
 void TypeWithAltGr(TControl& target, char letter, const std::string& character) {

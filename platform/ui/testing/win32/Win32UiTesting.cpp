@@ -43,11 +43,13 @@ class THeldKeys {
   BYTE FSaved[256];
 };
 
-LPARAM KeyData(UINT key, bool up, bool alt) {
+// A repeated key was down before: its previous-state bit is set, as a release's is.
+LPARAM KeyData(UINT key, bool up, bool alt, bool repeated = false) {
   const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
   LPARAM data = 1 | static_cast<LPARAM>(scan & 0xFF) << 16;
   if (alt) data |= LPARAM{1} << 29;
   if (up) data |= LPARAM{3} << 30;
+  if (repeated) data |= LPARAM{1} << 30;
   return data;
 }
 
@@ -64,25 +66,31 @@ void DeliverPosted() {
   }
 }
 
-// A key pressed and released on `window`: the down and up messages, delivered. An extended key
-// is one of the keypad's doubles, such as its Enter. With Alt held the messages are the system's
-// keys, unless Control is held too: Windows delivers that chord, AltGr, as plain keys.
-void Stroke(HWND window, UINT key, std::vector<int> held = {}, bool alt = false, bool extended = false) {
+// A key pressed and released on `window`: the down and up messages, delivered, with a repeated
+// down message for each of `repeats` between them, as a held key sends. An extended key is one of
+// the keypad's doubles, such as its Enter. With Alt held the messages are the system's keys,
+// unless Control is held too: Windows delivers that chord, AltGr, as plain keys.
+void Stroke(HWND window, UINT key, std::vector<int> held = {}, bool alt = false, bool extended = false,
+            std::int32_t repeats = 0) {
   if (alt) held.insert(held.end(), {VK_MENU, VK_LMENU});
   const bool control = std::find(held.begin(), held.end(), VK_CONTROL) != held.end();
   alt = alt && !control;
   THeldKeys keys(held);
   const LPARAM extendedBit = extended ? LPARAM{1} << 24 : 0;
-  PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyData(key, false, alt) | extendedBit);
+  const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  PostMessageW(window, down, key, KeyData(key, false, alt) | extendedBit);
+  for (std::int32_t i = 0; i < repeats; ++i)
+    PostMessageW(window, down, key, KeyData(key, false, alt, true) | extendedBit);
   PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, KeyData(key, true, alt) | extendedBit);
   DeliverPosted();
 }
 
-void StrokeLetter(HWND window, char letter, TModifiers held) {
+void StrokeLetter(HWND window, char letter, TModifiers held, std::int32_t repeats = 0) {
   std::vector<int> keys;
   if (held.Shift) keys.insert(keys.end(), {VK_SHIFT, VK_LSHIFT});
   if (held.Control) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
-  Stroke(window, static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter))), keys, held.Alt);
+  Stroke(window, static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter))), keys, held.Alt, false,
+         repeats);
 }
 
 UINT VirtualKey(TKey key) {
@@ -105,6 +113,19 @@ UINT VirtualKey(TKey key) {
     case TKey::CtrlA: return 'A';
   }
   return 0;
+}
+
+void StrokeKey(TControl& target, TKey key, TModifiers held, std::int32_t repeats) {
+  const bool shift =
+      held.Shift || key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
+  const bool keypad = key == TKey::KeypadEnter || key == TKey::ShiftKeypadEnter;
+  // The arrows, Home, End, Insert and Delete sit on the extended keys as they do on a real keyboard.
+  const bool extended = keypad || key == TKey::Home || key == TKey::End || key == TKey::Left ||
+                        key == TKey::Right || key == TKey::Insert || key == TKey::Delete;
+  std::vector<int> keys;
+  if (shift) keys.insert(keys.end(), {VK_SHIFT, VK_LSHIFT});
+  if (held.Control || key == TKey::CtrlA) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
+  Stroke(WindowOf(target), VirtualKey(key), keys, held.Alt, extended, repeats);
 }
 
 HWND EditOf(TMemo& memo) { return WindowOf(memo); }
@@ -181,18 +202,9 @@ void ClickWithMouse(TButton& button) {
 
 void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }
 
-void PressKey(TControl& target, TKey key, TModifiers held) {
-  const bool shift =
-      held.Shift || key == TKey::BackTab || key == TKey::ShiftEnter || key == TKey::ShiftKeypadEnter;
-  const bool keypad = key == TKey::KeypadEnter || key == TKey::ShiftKeypadEnter;
-  // The arrows, Home, End, Insert and Delete sit on the extended keys as they do on a real keyboard.
-  const bool extended = keypad || key == TKey::Home || key == TKey::End || key == TKey::Left ||
-                        key == TKey::Right || key == TKey::Insert || key == TKey::Delete;
-  std::vector<int> keys;
-  if (shift) keys.insert(keys.end(), {VK_SHIFT, VK_LSHIFT});
-  if (held.Control || key == TKey::CtrlA) keys.insert(keys.end(), {VK_CONTROL, VK_LCONTROL});
-  Stroke(WindowOf(target), VirtualKey(key), keys, held.Alt, extended);
-}
+void PressKey(TControl& target, TKey key, TModifiers held) { StrokeKey(target, key, held, 0); }
+
+void HoldKey(TControl& target, TKey key, std::int32_t repeats) { StrokeKey(target, key, {}, repeats); }
 
 void PressKey(TControl& target, char letter, TModifiers held) {
   StrokeLetter(WindowOf(target), letter, held);
@@ -270,10 +282,12 @@ void EnterText(TMemo& memo, const std::string& text, TTextEntry way) {
 
 void PressAccelerator(TForm& form, char letter) { PressAccelerator(form, letter, {}); }
 
-void PressAccelerator(TForm& form, char letter, TModifiers held) {
+void PressAccelerator(TForm& form, char letter, TModifiers held) { HoldAccelerator(form, letter, held, 0); }
+
+void HoldAccelerator(TForm& form, char letter, TModifiers held, std::int32_t repeats) {
   HWND focus = GetFocus();
   if (focus == nullptr || !IsChild(WindowOf(form), focus)) focus = WindowOf(form);
-  StrokeLetter(focus, letter, {.Shift = held.Shift, .Control = held.Control, .Alt = true});
+  StrokeLetter(focus, letter, {.Shift = held.Shift, .Control = held.Control, .Alt = true}, repeats);
 }
 
 void TypeWithAltGr(TControl& target, char letter, const std::string& character) {
