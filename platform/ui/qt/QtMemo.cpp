@@ -65,9 +65,9 @@ class TQtMemoText final : public native::TText {
     return doc.blockCount() - (DocumentEndsOpen(doc) ? 0 : 1);
   }
   std::string Line(std::int32_t index) const override {
-    return FEdit.document()->findBlockByNumber(index).text().toStdString();
+    return MemoTextOf(FEdit.document()->findBlockByNumber(index)).toStdString();
   }
-  std::string Text() const override { return MemoTextOf(FEdit.document()->toRawText()).toStdString(); }
+  std::string Text() const override { return MemoTextOf(*FEdit.document()).toStdString(); }
   bool EndsOpen() const override { return DocumentEndsOpen(*FEdit.document()); }
   void Append(std::string_view insertion) override;
 

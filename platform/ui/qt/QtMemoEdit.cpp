@@ -10,6 +10,9 @@ namespace ui {
 namespace {
 
 bool HasLineSeparator(const QString& text) { return text.contains(QChar::LineSeparator); }
+bool HasFrameMark(const QString& text) {
+  return text.contains(QChar(0xFDD0)) || text.contains(QChar(0xFDD1));
+}
 
 // The text box turns "\n" (and CR LF, CR, U+2029) into line breaks of its own.
 QString WithPlainBreaks(QString text) { return text.replace(QChar::LineSeparator, QLatin1Char('\n')); }
@@ -50,11 +53,19 @@ void QtMemoEdit::keyPressEvent(QKeyEvent* e) {
 
 QMimeData* QtMemoEdit::createMimeDataFromSelection() const {
   auto* copied = new QMimeData;
-  copied->setText(MemoTextOf(textCursor().selectedText()));
+  copied->setText(MemoTextOf(textCursor()));
   return copied;
 }
 
 void QtMemoEdit::insertFromMimeData(const QMimeData* source) {
+  if (source != nullptr && source->hasText() && HasFrameMark(source->text())) {
+    // Qt's own insertion would break the line at each of them.
+    QTextCursor cursor = textCursor();
+    InsertMemoText(cursor, WithPlainBreaks(source->text()));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return;
+  }
   if (source == nullptr || !source->hasText() || !HasLineSeparator(source->text())) {
     QPlainTextEdit::insertFromMimeData(source);
     return;

@@ -1,16 +1,50 @@
 #include "QtMemoLayout.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
 
+#include "QtMemoText.h"
 #include "QtWrappedRows.h"
 
 namespace ui {
+
+namespace {
+
+QString KeptCharacter(const QTextFormat& format) { return QString(QChar(format.intProperty(kKeptCode))); }
+
+}  // namespace
+
+void QtMemoLayout::resizeInlineObject(QTextInlineObject item, int position, const QTextFormat& format) {
+  if (format.objectType() != kKeptCharacter) {
+    QPlainTextDocumentLayout::resizeInlineObject(item, position, format);
+    return;
+  }
+  const QFontMetricsF metrics(format.toCharFormat().font().resolve(document()->defaultFont()));
+  item.setWidth(metrics.horizontalAdvance(KeptCharacter(format)));
+  item.setAscent(metrics.ascent());
+  item.setDescent(metrics.descent());
+}
+
+void QtMemoLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject object,
+                                    int position, const QTextFormat& format) {
+  if (format.objectType() != kKeptCharacter) {
+    QPlainTextDocumentLayout::drawInlineObject(painter, rect, object, position, format);
+    return;
+  }
+  const QFont font = format.toCharFormat().font().resolve(document()->defaultFont());
+  painter->save();
+  painter->setFont(font);
+  painter->drawText(QPointF(rect.left(), rect.top() + QFontMetricsF(font).ascent()), KeptCharacter(format));
+  painter->restore();
+}
 
 void QtMemoLayout::Append(QTextCursor& cursor, const QString& text) {
   FBlocksBefore = document()->blockCount();

@@ -43,6 +43,10 @@ class QtMemoLayout final : public QPlainTextDocumentLayout {
 
  protected:
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
+  // A kept character (QtMemoText.h) takes the room the font gives it, and is drawn as it.
+  void resizeInlineObject(QTextInlineObject item, int position, const QTextFormat& format) override;
+  void drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject object, int position,
+                        const QTextFormat& format) override;
 
  private:
   // What was measured of one laid-out line of many rows, with what shows that its layout is

@@ -173,15 +173,19 @@ INSTANTIATE_TEST_SUITE_P(EveryWayAndForm, MemoTextEntries,
                                   std::get<1>(testInfo.param).Name;
                          });
 
-// Only line ends become line breaks: a no-break space stays one, and a vertical tab or a form
-// feed is a character of its line, drawn in the line's row.
+// Only line ends become line breaks: a no-break space stays one, a vertical tab or a form feed is
+// a character of its line, drawn in the line's row, and so is each non-character and the object
+// replacement character, which some text boxes use for their own marks.
 TEST_F(MemoLines, EveryOtherPastedCharacterStaysAsItIsInTheTextTheLinesAndTheClipboard) {
-  const std::string pasted = "a\u00a0b\vc\fd";
+  const std::string pasted = "a\u00a0b\vc\fd x\uFDD0k\uFDD1l\uFFFCm\uFDD0\uFDD0";
   ui::testing::Paste(*form->Memo1, pasted);
   EXPECT_EQ(Text(), pasted);
   EXPECT_EQ(Lines().Text(), pasted);
   EXPECT_EQ(All(), std::vector<std::string>{pasted});
   EXPECT_EQ(ui::testing::MemoRows(*form->Memo1), 1);
+  EXPECT_EQ(ui::testing::CaretPosition(*form->Memo1), 17) << "each is one character";
+  ui::testing::Select(*form->Memo1, 10, 14);
+  EXPECT_EQ(ui::testing::SelectedText(*form->Memo1), "k\uFDD1l\uFFFC");
   EXPECT_EQ(ui::testing::CopiedText(*form->Memo1), pasted);
   Lines().Add("x");
   EXPECT_EQ(Lines().Text(), pasted + "\nx");

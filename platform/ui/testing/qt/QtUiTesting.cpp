@@ -264,11 +264,9 @@ TSelection SelectionOf(TMemo& memo) {
   return {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
-std::string SelectedText(TMemo& memo) {
-  return MemoTextOf(EditOf(memo).textCursor().selectedText()).toStdString();
-}
+std::string SelectedText(TMemo& memo) { return MemoTextOf(EditOf(memo).textCursor()).toStdString(); }
 
-std::string MemoText(TMemo& memo) { return MemoTextOf(EditOf(memo).document()->toRawText()).toStdString(); }
+std::string MemoText(TMemo& memo) { return MemoTextOf(*EditOf(memo).document()).toStdString(); }
 
 std::string CopiedText(TMemo& memo) {
   QTest::keySequence(&EditOf(memo), QKeySequence::SelectAll);
