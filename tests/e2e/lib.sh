@@ -16,7 +16,8 @@
 #                               TITLE and give it the focus; sets PROGRAM_PID and WID, and
 #                               REALISATION (qt, or win32 for a BIN ending in .exe, which runs
 #                               under Wine), FACE_COLOUR SHADOW_COLOUR HIGHLIGHT_COLOUR (RRGGBB:
-#                               the button face, shadow and highlight the realisation draws with)
+#                               the button face, shadow and highlight the realisation draws with);
+#                               the program runs under `env "${PROGRAM_ENV[@]}"` (say PROGRAM_ENV=(LANG=C))
 #   sync_program                return once the program has handled all input sent so far and
 #                               painted what it changed (call before reading the screen)
 #   click X Y                   left click at window coordinates
@@ -95,6 +96,7 @@ REALISATION=
 CLIENT_DX=0
 CLIENT_DY=0
 WINE_PREFIX_COPY=
+PROGRAM_ENV=()
 WESTON_PID=
 SWAY_PID=
 WESTON_WID=
@@ -280,9 +282,10 @@ _wayland_client() { env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$WAYLAND_
 # weston's whole screen, as WL_SCREEN (a PNG), its raw RGB bytes and its width.
 _weston_screen() {
   WL_SCREEN=$E2E_TMP/weston-screen.png
-  xwd -id "$WESTON_WID" -silent | /usr/bin/convert xwd:- "$WL_SCREEN" &&
-    /usr/bin/convert "$WL_SCREEN" -depth 8 "rgb:$WL_SCREEN.rgb" &&
-    WL_SCREEN_W=$(/usr/bin/convert "$WL_SCREEN" -format '%w' info:)
+  # One convert for all three: each start of it costs more than the conversion.
+  WL_SCREEN_W=$(xwd -id "$WESTON_WID" -silent |
+    /usr/bin/convert xwd:- -write "$WL_SCREEN" -depth 8 -write "rgb:$WL_SCREEN.rgb" -format '%w' info:) &&
+    [ -n "$WL_SCREEN_W" ]
 }
 
 # Sets WIN_X WIN_Y WIN_W WIN_H (the client area on weston's screen) and WL_FRAME_X WL_FRAME_Y
@@ -321,7 +324,8 @@ _wayland_window_shown() {
 
 _start_wayland_program() {
   # env becomes the program: its id and exit code are the program's.
-  env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$WAYLAND_NAME" "$@" >"$E2E_TMP/program.log" 2>&1 </dev/null &
+  env -u DISPLAY -u QT_QPA_PLATFORM "${PROGRAM_ENV[@]}" WAYLAND_DISPLAY="$WAYLAND_NAME" "$@" \
+    >"$E2E_TMP/program.log" 2>&1 </dev/null &
   PROGRAM_PID=$!
   poll 30 _wayland_window_shown || die "no window on weston's screen within 30 s"
   sync_program
@@ -527,15 +531,18 @@ _start_wine_program() {
   [ -n "${E2E_WININFO:-}" ] && [ -f "$E2E_WININFO" ] || die "E2E_WININFO must name the e2e_wininfo.exe helper"
   "$_E2E_LIB_DIR/../../cmake/wine-run" "$E2E_WINE_PREFIX" --prepare ||
     die "could not make the prefix $E2E_WINE_PREFIX"
-  WINE_PREFIX_COPY=$E2E_TMP/wine-prefix
-  cp -a "$(realpath "$E2E_WINE_PREFIX")" "$WINE_PREFIX_COPY" ||
-    die "could not copy the prefix $E2E_WINE_PREFIX"
-  # Without a window manager, Wine manages its windows itself: no wait for one on closing.
-  [ -n "$WM_PID" ] ||
-    printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$WINE_PREFIX_COPY/user.reg"
+  # A program started after another in the same test shares its prefix.
+  if [ -z "$WINE_PREFIX_COPY" ]; then
+    WINE_PREFIX_COPY=$E2E_TMP/wine-prefix
+    cp -a "$(realpath "$E2E_WINE_PREFIX")" "$WINE_PREFIX_COPY" ||
+      die "could not copy the prefix $E2E_WINE_PREFIX"
+    # Without a window manager, Wine manages its windows itself: no wait for one on closing.
+    [ -n "$WM_PID" ] ||
+      printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$WINE_PREFIX_COPY/user.reg"
+  fi
   export WINEPREFIX=$WINE_PREFIX_COPY WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   # wine64 becomes the program's process: its id and exit code are the program's.
-  /usr/lib/wine/wine64 "$@" >"$E2E_TMP/program.log" 2>&1 </dev/null &
+  env "${PROGRAM_ENV[@]}" /usr/lib/wine/wine64 "$@" >"$E2E_TMP/program.log" 2>&1 </dev/null &
   PROGRAM_PID=$!
 }
 
@@ -581,7 +588,7 @@ start_program() {
       _start_wayland_program "$bin" "${@:3}"
       return
     fi
-    "$bin" "${@:3}" >"$E2E_TMP/program.log" 2>&1 </dev/null &
+    env "${PROGRAM_ENV[@]}" "$bin" "${@:3}" >"$E2E_TMP/program.log" 2>&1 </dev/null &
     PROGRAM_PID=$!
   fi
   local pattern
