@@ -14,6 +14,7 @@
 #include "QtDisplayCheck.h"
 #include "QtErrorBox.h"
 #include "QtIconImage.h"
+#include "QtLocale.h"
 #include "QtNative.h"
 #include "ui/Application.h"
 #include "ui/WindowIcon.h"
@@ -64,6 +65,7 @@ std::unique_ptr<native::TApplication> TQtRealisation::StartApplication(int& argc
     std::fprintf(stderr, "%s: %s\n", title.c_str(), reason->c_str());
     std::exit(1);
   }
+  ChooseUtf8CharacterType();
   auto native = std::make_unique<TQtApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromStdString(title));
   // The name of the program's desktop entry, whose Name is the title: a Wayland desktop matches
