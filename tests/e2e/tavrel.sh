@@ -105,8 +105,13 @@ clear_box() {
   key ctrl+a Delete
 }
 
+# Wine turns a file's name and a key's character into Unicode through the locale's encoding, where
+# Windows has Unicode for both: under Wine a test of either runs in a locale that holds them.
+wine_in_utf8() { if [[ $TAVREL == *.exe ]]; then PROGRAM_ENV=(LC_ALL=C.UTF-8); fi; }
+
 case_entries() {
   start_xvfb
+  wine_in_utf8
   start_program "$TAVREL" "GUID Generator"
   # CR, LF, CR LF, the line separator and the paragraph separator.
   local pasted=$'a\rb\nc\r\nd\xe2\x80\xa8e\xe2\x80\xa9f' way last
@@ -200,6 +205,7 @@ case_taskbar() {
   local copy=$E2E_TMP/XÉNA button
   [[ $TAVREL == *.exe ]] && copy+=.exe
   cp "$TAVREL" "$copy" || die "could not copy the program"
+  wine_in_utf8
   start_program "$copy" "GUID Generator"
   check "the window's caption" "GUID Generator" "$(text_property "$WID" _NET_WM_NAME)"
   button=$(task_bar_windows)
