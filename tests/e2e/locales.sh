@@ -2,8 +2,9 @@
 # Each program in every kind of locale: none at all, C and POSIX, C.UTF-8, a UTF-8 locale, one
 # whose character type is not UTF-8, and Turkish, whose i and I are not each other's cases. In
 # each it shows its window, prints nothing and ends with 0 on a close request. Under Wine the
-# .exe files alike. Under Wayland, where finding a window takes screenshots, each locale starts
-# one program, in turn: every program and every locale are seen there, not every pair.
+# .exe files alike. Under Wayland, where finding a window takes screenshots, and under Wine, whose
+# starts are slow, each locale starts one program, in turn: every program and every locale are
+# seen there, not every pair.
 #   locales.sh MOSSICK PELLIT TAVREL
 # E2E_LOCALES names the folder the locales a system may lack are made in once (localedef, from
 # the sources of Debian's locales package), seen by the programs through LOCPATH.
@@ -48,7 +49,7 @@ for r in "${!rows[@]}"; do
   read -r -a assignments <<<"${row#*|}"
   PROGRAM_ENV=("${unset_all[@]}" "${assignments[@]}")
   which=(0 1 2)
-  [ "${E2E_SESSION:-x11}" == wayland ] && which=($((r % 3)))
+  if [ "${E2E_SESSION:-x11}" == wayland ] || [[ $1 == *.exe ]]; then which=($((r % 3))); fi
   for i in "${which[@]}"; do
     start_program "${programs[$i]}" "${titles[$i]}"
     close_window
