@@ -26,8 +26,10 @@ void ChooseUtf8CharacterType() {
   std::string same = std::setlocale(LC_CTYPE, nullptr);
   same = same.substr(0, same.find_first_of(".@")) + ".UTF-8";
   const char* chosen = nullptr;
-  for (const char* name : {same.c_str(), "C.UTF-8", "C.utf8"})
-    if ((chosen = std::setlocale(LC_CTYPE, name)) != nullptr) break;
+  for (const char* name : {same.c_str(), "C.UTF-8", "C.utf8"}) {
+    chosen = std::setlocale(LC_CTYPE, name);
+    if (chosen != nullptr) break;
+  }
   if (chosen == nullptr) return;
   // LC_ALL, where set, outranks LC_CTYPE and so names the character type too.
   const char* all = std::getenv("LC_ALL");
