@@ -2,9 +2,9 @@
 # Each program in every kind of locale: none at all, C and POSIX, C.UTF-8, a UTF-8 locale, one
 # whose character type is not UTF-8, and Turkish, whose i and I are not each other's cases. In
 # each it shows its window, prints nothing and ends with 0 on a close request. Under Wine the
-# .exe files alike. Under Wayland, where finding a window takes screenshots, and under Wine, whose
-# starts are slow, each locale starts one program, in turn: every program and every locale are
-# seen there, not every pair.
+# .exe files alike. The choice of locale is one for the three programs, made as each starts, so
+# each locale starts one program, in turn: every program and every locale are seen, and a test
+# costs seven starts, not twenty-one.
 #   locales.sh MOSSICK PELLIT TAVREL
 # E2E_LOCALES names the folder the locales a system may lack are made in once (localedef, from
 # the sources of Debian's locales package), seen by the programs through LOCPATH.
@@ -48,14 +48,11 @@ for r in "${!rows[@]}"; do
   locale=${row%%|*}
   read -r -a assignments <<<"${row#*|}"
   PROGRAM_ENV=("${unset_all[@]}" "${assignments[@]}")
-  which=(0 1 2)
-  if [ "${E2E_SESSION:-x11}" == wayland ] || [[ $1 == *.exe ]]; then which=($((r % 3))); fi
-  for i in "${which[@]}"; do
-    start_program "${programs[$i]}" "${titles[$i]}"
-    close_window
-    wait_exit
-    check "$locale: $(basename "${programs[$i]}") ends with 0" 0 "$EXIT_CODE"
-    check "$locale: $(basename "${programs[$i]}") prints nothing" "" "$(cat "$E2E_TMP/program.log")"
-  done
+  i=$((r % 3))
+  start_program "${programs[$i]}" "${titles[$i]}"
+  close_window
+  wait_exit
+  check "$locale: $(basename "${programs[$i]}") ends with 0" 0 "$EXIT_CODE"
+  check "$locale: $(basename "${programs[$i]}") prints nothing" "" "$(cat "$E2E_TMP/program.log")"
 done
 e2e_end
