@@ -40,15 +40,19 @@ void QtMemoEdit::keyPressEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
-  if (!e->matches(QKeySequence::InsertLineSeparator)) {
+  // Enter with Shift or with Control ends the line as Enter does, as in a Windows edit box (with
+  // both it does nothing there either); Qt would put a line separator for Shift+Enter and nothing
+  // for Control+Enter.
+  const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (!enter || (held != Qt::ShiftModifier && held != Qt::ControlModifier)) {
     QPlainTextEdit::keyPressEvent(e);
     return;
   }
-  // The same key without Shift: Enter, which inserts a line break.
-  QKeyEvent enter(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->nativeScanCode(),
-                  e->nativeVirtualKey(), e->nativeModifiers(), e->text(), e->isAutoRepeat(), e->count());
-  QPlainTextEdit::keyPressEvent(&enter);
-  e->setAccepted(enter.isAccepted());
+  QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~held, e->nativeScanCode(), e->nativeVirtualKey(),
+                  e->nativeModifiers(), e->text(), e->isAutoRepeat(), e->count());
+  QPlainTextEdit::keyPressEvent(&plain);
+  e->setAccepted(plain.isAccepted());
 }
 
 QMimeData* QtMemoEdit::createMimeDataFromSelection() const {

@@ -70,10 +70,10 @@ struct TLineEnding {
 
 void PrintTo(const TLineEnding& ending, std::ostream* out) { *out << ending.Name; }
 
-std::function<void(ui::TMemo&)> TypedThen(ui::testing::TKey key) {
-  return [key](ui::TMemo& memo) {
+std::function<void(ui::TMemo&)> TypedThen(ui::testing::TKey key, ui::testing::TModifiers held = {}) {
+  return [key, held](ui::TMemo& memo) {
     ui::testing::TypeText(memo, "abc");
-    ui::testing::PressKey(memo, key);
+    ui::testing::PressKey(memo, key, held);
   };
 }
 
@@ -86,6 +86,8 @@ const TLineEnding kLineEndings[] = {
     {"ShiftEnter", TypedThen(ui::testing::TKey::ShiftEnter)},
     {"KeypadEnter", TypedThen(ui::testing::TKey::KeypadEnter)},
     {"ShiftKeypadEnter", TypedThen(ui::testing::TKey::ShiftKeypadEnter)},
+    {"CtrlEnter", TypedThen(ui::testing::TKey::Enter, {.Control = true})},
+    {"CtrlKeypadEnter", TypedThen(ui::testing::TKey::KeypadEnter, {.Control = true})},
     {"PastedLf", Pasted("abc\n")},
     {"PastedCrLf", Pasted("abc\r\n")},
     {"PastedCr", Pasted("abc\r")},
