@@ -85,9 +85,10 @@ class QtKeyRepeats final : public QObject {
 
 QtKeyRepeats* Watcher() {
   QCoreApplication* application = QCoreApplication::instance();
-  return application != nullptr
-             ? application->findChild<QtKeyRepeats*>(kWatcherName, Qt::FindDirectChildrenOnly)
-             : nullptr;
+  // Found by its name as a QObject: Qt 6.8's findChild takes only classes with Q_OBJECT.
+  return application != nullptr ? static_cast<QtKeyRepeats*>(application->findChild<QObject*>(
+                                      kWatcherName, Qt::FindDirectChildrenOnly))
+                                : nullptr;
 }
 
 }  // namespace
