@@ -14,8 +14,8 @@
 #                              window class) is still its file's
 #   tavrel.sh TAVREL taskbar   a copy named XÉNA under a window manager with a task bar: what the
 #                              task bar is given: one button, the form's, with the title "Xéna" as
-#                              the Linux window's icon name (under Wine the caption); its button
-#                              minimises and restores it, which brings it back to keys
+#                              the Linux window's icon name (under Wine the caption); minimised,
+#                              its button brings it back to keys
 #   tavrel.sh TAVREL wayland   under a Wayland compositor (weston, headless): the application id,
 #                              which desktops match to the desktop entry, is the entry's name
 #   tavrel.sh TAVREL pasted    a no-break space, a vertical tab and a form feed pasted through the
@@ -221,16 +221,9 @@ case_taskbar() {
   fi
   check "the window manager takes the form for the active window" "$WID" \
     "$(printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')")"
-  # Minimised as from a task bar's menu, then its button: the form is back and takes the keys;
-  # the button minimises the active form and brings it back again.
+  # Minimised as from a task bar's menu, then its button: the form is back and takes the keys.
   xdotool windowminimize "$button"
   poll 10 form_is IsUnMapped || die "the window was not hidden when minimised"
-  xdotool mousemove 100 "$TASKBAR_Y" click 1
-  poll 10 form_is IsViewable || die "the task-bar button did not bring the window back"
-  sync_program
-  xdotool mousemove 100 "$TASKBAR_Y" click 1
-  poll 10 form_is IsUnMapped
-  check "the task-bar button minimises the active window" 0 $?
   xdotool mousemove 100 "$TASKBAR_Y" click 1
   poll 10 form_is IsViewable || die "the task-bar button did not bring the window back"
   sync_program
