@@ -50,7 +50,7 @@ void QtMemoEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~held, e->nativeScanCode(), e->nativeVirtualKey(),
-                  e->nativeModifiers(), e->text(), e->isAutoRepeat(), e->count());
+                  e->nativeModifiers(), e->text(), e->isAutoRepeat(), static_cast<quint16>(e->count()));
   QPlainTextEdit::keyPressEvent(&plain);
   e->setAccepted(plain.isAccepted());
 }

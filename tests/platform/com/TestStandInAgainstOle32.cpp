@@ -48,7 +48,7 @@ std::vector<TGUID> SeededGuids() {
   std::vector<TGUID> guids;
   for (const auto& c : com_test::kGuidTextCases) guids.push_back(c.guid);
   for (std::size_t at = 0; at < sizeof(TGUID); ++at) {
-    for (const unsigned char value : {0x01, 0x80, 0xFF}) {
+    for (const unsigned char value : std::array<unsigned char, 3>{0x01, 0x80, 0xFF}) {
       TBytes bytes{};
       bytes[at] = value;
       guids.push_back(std::bit_cast<TGUID>(bytes));
