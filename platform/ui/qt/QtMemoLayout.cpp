@@ -20,6 +20,10 @@ namespace {
 
 QString KeptCharacter(const QTextFormat& format) { return QString(QChar(format.intProperty(kKeptCode))); }
 
+// A row's top, from its line's, where it was placed: each row starts at the previous one's
+// height rounded up. (The heights of the rows' text, added up, fall short of the line's.)
+qreal RowTop(const QTextLayout& layout, int row) { return layout.lineAt(row).y(); }
+
 }  // namespace
 
 void QtMemoLayout::resizeInlineObject(QTextInlineObject item, int position, const QTextFormat& format) {
@@ -70,9 +74,8 @@ QtMemoLayout::TKnownLine& QtMemoLayout::Known(const QTextBlock& block) const {
   block.layout()->setCacheEnabled(true);
   now.Bounds = QPlainTextDocumentLayout::blockBoundingRect(block);
   if (!block.next().isValid()) now.Bounds.adjust(0, 0, 0, -document()->documentMargin());
-  now.RowsFrom.resize(static_cast<std::size_t>(now.Rows), 0);
-  for (int k = 1; k < now.Rows; ++k)
-    now.RowsFrom[k] = now.RowsFrom[k - 1] + layout->lineAt(k).naturalTextRect().height();
+  now.RowTops.reserve(static_cast<std::size_t>(now.Rows));
+  for (int k = 0; k < now.Rows; ++k) now.RowTops.push_back(RowTop(*layout, k));
   TKnownLine& slot = FKnown[FNextKnown++ % FKnown.size()];
   slot = std::move(now);
   return slot;
@@ -105,7 +108,7 @@ QRectF QtMemoLayout::blockBoundingRect(const QTextBlock& block) const {
 
 int QtMemoLayout::RowsShownAtEnd(qreal height) const {
   // Qt's count: from the last line up, whole lines while they fit; of the line that does not,
-  // its rows are taken off from the second on until the rest fits, and the rows left count.
+  // the rows that start at or below the part of it that does not fit.
   qreal y = 0;
   int rows = 0;
   for (QTextBlock block = document()->lastBlock(); block.isValid(); block = block.previous()) {
@@ -117,17 +120,13 @@ int QtMemoLayout::RowsShownAtEnd(qreal height) const {
       rows += count;
       continue;
     }
+    const qreal hidden = y - height;
     int taken = 0;
     if (count >= kKnownFromRows) {
-      const std::vector<qreal>& from = Known(block).RowsFrom;
-      // The fewest rows whose heights, taken off, leave no more than `height`.
-      taken = static_cast<int>(std::ranges::lower_bound(from, y - height) - from.begin());
-      taken = std::min(taken, count);
+      const std::vector<qreal>& tops = Known(block).RowTops;
+      taken = static_cast<int>(std::ranges::lower_bound(tops, hidden) - tops.begin());
     } else {
-      while (taken < count && y > height) {
-        ++taken;
-        if (taken < count) y -= layout->lineAt(taken).naturalTextRect().height();
-      }
+      while (taken < count && RowTop(*layout, taken) < hidden) ++taken;
     }
     return rows + (count - taken);
   }

@@ -57,8 +57,8 @@ class QtMemoLayout final : public QPlainTextDocumentLayout {
     qreal Width = 0;
     qreal Bottom = 0;
     QRectF Bounds;  // without the document's bottom margin, which only the last line's hold
-    // The heights of its rows from the second on, added up: RowsFrom[k] is rows 1..k.
-    std::vector<qreal> RowsFrom;
+    // Where each of its rows starts, from the line's top.
+    std::vector<qreal> RowTops;
   };
   static constexpr int kKnownFromRows = 64;
 

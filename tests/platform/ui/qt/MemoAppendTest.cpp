@@ -10,6 +10,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <string>
 
 #include "ui/Application.h"
 #include "ui/qt/QtNative.h"
@@ -32,6 +34,16 @@ class TPaintLog final : public QObject {
     return false;
   }
 };
+
+struct TScrollRange {
+  int Last = 0;
+  int Page = 0;
+  int Value = 0;
+  friend bool operator==(const TScrollRange&, const TScrollRange&) = default;
+};
+void PrintTo(const TScrollRange& r, std::ostream* out) {
+  *out << "last " << r.Last << ", page " << r.Page << ", at " << r.Value;
+}
 
 class MemoRepaint : public ::testing::Test {
  protected:
@@ -57,6 +69,17 @@ class MemoRepaint : public ::testing::Test {
   }
 
   int LineHeight() { return Edit().fontMetrics().lineSpacing(); }
+
+  TScrollRange ScrollRange() {
+    const QScrollBar& bar = *Edit().verticalScrollBar();
+    return {bar.maximum(), bar.pageStep(), bar.value()};
+  }
+  // The one Qt's box finds itself, as it does when its view is resized (here to the same size).
+  TScrollRange QtsScrollRange() {
+    QResizeEvent resize(Edit().viewport()->size(), Edit().viewport()->size());
+    QCoreApplication::sendEvent(Edit().viewport(), &resize);
+    return ScrollRange();
+  }
 
   TTextBoxForm* form = nullptr;
   TPaintLog log;
@@ -107,34 +130,19 @@ TEST_P(MemoRepaintWhenFilled, AnAppendedLineRepaintsAFewLinesAtTheEndNotTheBox) 
       << "ours " << rows << " rows, the toolkit's " << toolkit.boundingRect().height();
 }
 
-struct TScrollRange {
-  int Last = 0;
-  int Page = 0;
-  int Value = 0;
-  friend bool operator==(const TScrollRange&, const TScrollRange&) = default;
-};
-void PrintTo(const TScrollRange& r, std::ostream* out) {
-  *out << "last " << r.Last << ", page " << r.Page << ", at " << r.Value;
-}
-
 TEST_P(MemoScrollRangeWhenFilled, AfterAppendsTheScrollRangeIsQtsOwnAndTheEndIsInView) {
   Fill();
-  QScrollBar& bar = *Edit().verticalScrollBar();
   // Read at once after the append, before Qt's box gets to any work of its own that it left for
   // later, and again after it.
   const auto checkRange = [&](int i, const char* when) {
-    const TScrollRange ours{bar.maximum(), bar.pageStep(), bar.value()};
+    const TScrollRange ours = ScrollRange();
     EXPECT_EQ(ours.Value, ours.Last) << "append " << i << ", " << when
                                      << ": the box is not scrolled to the end";
     const QRect caret = Edit().cursorRect();
     EXPECT_TRUE(Edit().viewport()->rect().contains(caret))
         << "append " << i << ", " << when << ": the caret's line, at the end, is out of view at y "
         << caret.y();
-    // A resize to the same size has Qt's box find its scroll range itself.
-    QResizeEvent resize(Edit().size(), Edit().size());
-    QCoreApplication::sendEvent(&Edit(), &resize);
-    const TScrollRange qts{bar.maximum(), bar.pageStep(), bar.value()};
-    EXPECT_EQ(ours, qts) << "append " << i << ", " << when;
+    EXPECT_EQ(ours, QtsScrollRange()) << "append " << i << ", " << when;
   };
   for (int i = 0; i < 20; ++i) {
     Lines().Add("{6B29FC40-CA47-1067-B31D-00DD010662DA}");
@@ -143,6 +151,59 @@ TEST_P(MemoScrollRangeWhenFilled, AfterAppendsTheScrollRangeIsQtsOwnAndTheEndIsI
     checkRange(i, "after the events");
   }
 }
+
+// A pasted line of hundreds or thousands of rows, left open, then the program's append: the box
+// shows the new line as its bottom row, under the pasted line's last rows, as Qt's own box does.
+struct TLongLine {
+  const char* Name;
+  int Length;
+  bool Words;
+};
+void PrintTo(const TLongLine& line, std::ostream* out) { *out << line.Name; }
+
+class MemoAfterALongLine : public MemoRepaint, public ::testing::WithParamInterface<TLongLine> {};
+
+TEST_P(MemoAfterALongLine, AnAppendShowsTheNewLineAsTheBottomRowUnderTheText) {
+  const TLongLine& line = GetParam();
+  std::string pasted;
+  if (line.Words) {
+    while (static_cast<int>(pasted.size()) < line.Length) pasted += "abcdefgh ";
+    pasted.resize(static_cast<std::size_t>(line.Length));
+  } else {
+    pasted.assign(static_cast<std::size_t>(line.Length), 'w');
+  }
+  ui::testing::Paste(*form->Memo1, pasted);
+  ui::testing::ProcessEvents();
+  ASSERT_GT(Edit().document()->firstBlock().layout()->lineCount(), 100) << "the pasted line is too short";
+  Lines().Add("{6B29FC40-CA47-1067-B31D-00DD010662DA}");
+
+  const QRect viewport = Edit().viewport()->rect();
+  const auto checkView = [&](const char* when) {
+    const TScrollRange range = ScrollRange();
+    EXPECT_EQ(range.Value, range.Last) << when << ": the box is not scrolled to the end";
+    QTextCursor end(Edit().document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = Edit().cursorRect(end);
+    EXPECT_TRUE(viewport.contains(last)) << when << ": the new line is out of view at y " << last.y();
+    EXPECT_GT(last.bottom() + LineHeight(), viewport.bottom())
+        << when << ": empty rows under the new line, at y " << last.y() << " of " << viewport.height();
+    // The rows from the top of the view down to the new line fill it.
+    EXPECT_EQ(range.Last + range.Page, Edit().document()->lineCount()) << when;
+    EXPECT_GT(range.Page * LineHeight(), viewport.height() - 2 * LineHeight())
+        << when << ": the view holds " << range.Page << " rows";
+    EXPECT_EQ(range, QtsScrollRange()) << when;
+  };
+  checkView("at once");
+  ui::testing::ProcessEvents();
+  checkView("after the events");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MemoAfterALongLine,
+    ::testing::Values(TLongLine{"Words10k", 10'000, true}, TLongLine{"Word10k", 10'000, false},
+                      TLongLine{"Words30k", 30'000, true}, TLongLine{"Word30k", 30'000, false},
+                      TLongLine{"Words100k", 100'000, true}, TLongLine{"Word100k", 100'000, false}),
+    [](const ::testing::TestParamInfo<TLongLine>& p) { return std::string(p.param.Name); });
 
 const auto kFills =
     ::testing::Values(TFill{"Short", 3}, TFill{"Overflowing", 60}, TFill{"AfterALongOpenLine", 2, 60});
