@@ -11,7 +11,8 @@
 #                              ends the program with code 0
 #   tavrel.sh TAVREL openbox   the same under openbox
 #   tavrel.sh TAVREL renamed   started through a link by another name: the program's title (its
-#                              window class) is still its file's
+#                              window class) is still its file's; a copy named .hidden has an
+#                              empty class, as its title is empty
 #   tavrel.sh TAVREL taskbar   a copy named XÉNA under a window manager with a task bar: what the
 #                              task bar is given: one button, the form's, with the title "Xéna" as
 #                              the Linux window's icon name (under Wine the caption); minimised,
@@ -190,6 +191,17 @@ case_renamed() {
   close_window
   wait_exit
   check "exit code after closing the window" 0 "$EXIT_CODE"
+  # A copy named ".hidden" has the empty title: the class is empty too, where Qt would take the
+  # file's name; the instance stays the file's name, and the caption the form's.
+  cp "$TAVREL" "$E2E_TMP/.hidden" || die "could not copy the program"
+  start_program "$E2E_TMP/.hidden" "GUID Generator"
+  check "window class of .hidden: its file's name and the empty title" '".hidden", ""' \
+    "$(xprop -id "$WID" WM_CLASS | sed 's/^WM_CLASS(STRING) = //')"
+  check "the caption of .hidden's window" "GUID Generator" "$(text_property "$WID" _NET_WM_NAME)"
+  check "the icon name of .hidden's window: the empty title" "" "$(text_property "$WID" _NET_WM_ICON_NAME)"
+  close_window
+  wait_exit
+  check "exit code of .hidden after closing the window" 0 "$EXIT_CODE"
 }
 
 # The value of a window's text property (UTF-8), without its quotes.

@@ -16,6 +16,7 @@
 #include "QtIconImage.h"
 #include "QtLocale.h"
 #include "QtNative.h"
+#include "QtWindowClass.h"
 #include "ui/Application.h"
 #include "ui/WindowIcon.h"
 
@@ -52,6 +53,21 @@ void SetWindowIcon() {
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
+// The application's name is the title, even an empty one: Qt names a window whose caption is
+// empty after the application. For an empty name Qt takes the name the program was started by,
+// argv[0], which it reads from the arguments it was given.
+void NameApplication(const QString& title, char** argv) {
+  if (!title.isEmpty() || argv == nullptr || argv[0] == nullptr) {
+    QCoreApplication::setApplicationName(title);
+    return;
+  }
+  char* started = argv[0];
+  char none[] = "";
+  argv[0] = none;
+  QCoreApplication::setApplicationName(title);
+  argv[0] = started;
+}
+
 // Reachable to the end, so that no leak check counts it.
 QApplication* keptUntilExit = nullptr;
 
@@ -67,7 +83,10 @@ std::unique_ptr<native::TApplication> TQtRealisation::StartApplication(int& argc
   }
   ChooseUtf8CharacterType();
   auto native = std::make_unique<TQtApplication>(argc, argv);
-  QCoreApplication::setApplicationName(QString::fromStdString(title));
+  NameApplication(QString::fromStdString(title), argv);
+  // Qt gives the windows the application's name as their class, and for an empty one the
+  // program file's.
+  if (title.empty()) ClassWindowsAs(QString());
   // The name of the program's desktop entry, whose Name is the title: a Wayland desktop matches
   // the window to the entry by it, the application id, and labels its task-bar button from there.
   QGuiApplication::setDesktopFileName(QStringLiteral(COUNTED_APP_ID ".") + QString::fromStdString(title));

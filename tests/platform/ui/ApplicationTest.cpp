@@ -22,6 +22,7 @@ TEST(ApplicationTitle, IsTheFileNameCutAtTheFirstFullStopInLowerCaseAfterTheFirs
       {"/opt/x.y/PELLIT.tar.gz", "Pellit"},
       {"relative/dir/gRAPHICS", "graphics"},
       {"a", "a"},
+      {"/home/user/.hidden", ""},
       {"", ""},
       {"XÉNA.exe", "Xéna"},    // Latin beyond ASCII
       {"ΣΟΦΙΑ.exe", "Σοφια"},  // Greek

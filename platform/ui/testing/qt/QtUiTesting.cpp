@@ -35,6 +35,13 @@ namespace ui::testing {
 
 namespace {
 
+// A window's caption as the window manager is told it: where it is empty, Qt tells the
+// application's name instead, on X11 and Wayland alike.
+std::string ToldCaption(const QWidget& window) {
+  const QString caption = window.windowTitle();
+  return (caption.isEmpty() ? QCoreApplication::applicationName() : caption).toStdString();
+}
+
 TColor ToRgb(QRgb c) {
   return static_cast<TColor>(qRed(c)) | static_cast<TColor>(qGreen(c)) << 8 |
          static_cast<TColor>(qBlue(c)) << 16;
@@ -297,7 +304,7 @@ TWindowFacts FactsOf(const TForm& form) {
   const QWidget& w = WindowOf(form);
   const Qt::WindowFlags flags = w.windowFlags();
   TWindowFacts facts;
-  facts.Title = w.windowTitle().toStdString();
+  facts.Title = ToldCaption(w);
   facts.ClientWidth = w.width();
   facts.ClientHeight = w.height();
   facts.FixedSize = w.minimumSize() == w.maximumSize() && w.minimumSize() == w.size();
@@ -353,7 +360,7 @@ std::optional<TErrorBox> AnswerOpenBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || !box->isVisible()) return std::nullopt;
   TErrorBox seen;
-  seen.Title = box->windowTitle().toStdString();
+  seen.Title = ToldCaption(*box);
   seen.Text = box->text().toStdString();
   seen.ErrorIcon = box->icon() == QMessageBox::Critical;
   if (const TForm* main = TApplication::Instance().MainForm()) {
