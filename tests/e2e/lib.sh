@@ -75,7 +75,9 @@
 #
 # Environment: E2E_SESSION (x11, the default, or wayland), E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
 # screenshots go; default ./artifacts/e2e), E2E_DEADLINE (seconds before the whole test is
-# stopped; default 150), E2E_KEY_DELAY (milliseconds between keys; default 30). For a .exe:
+# stopped; default 150), E2E_KEY_DELAY (milliseconds between keys; default 30), E2E_KEY_REPEAT
+# (on: a held key repeats, as a user's does; default off, so that a key whose release comes late
+# on a busy machine never repeats into a second Tab or press). For a .exe:
 # E2E_WINE_PREFIX (the build's Wine prefix, copied for each test; made if missing) and
 # E2E_WININFO (the e2e_wininfo.exe helper), both required.
 # Everything started here is stopped again by its process id on any exit, also on a signal; a
@@ -216,7 +218,9 @@ start_xvfb() {
   # Only the abstract socket: a socket file could be unlinked by another server that is shutting
   # down on the same display number, while an abstract name is released only when its owner ends.
   # No reset when the last client leaves: a client connecting during a reset is refused.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp -nolisten unix -noreset \
+  local repeat=-r
+  [ "${E2E_KEY_REPEAT:-off}" == on ] && repeat=r
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp -nolisten unix -noreset "$repeat" \
     3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   poll 30 grep -q '^[0-9]' "$E2E_TMP/display" || die "Xvfb did not start within 30 s"
@@ -261,6 +265,8 @@ focus-animation=none
 [input-method]
 path=
 EOF
+  # A rate of 0 tells clients not to repeat keys at all; weston's own default is 40 a second.
+  [ "${E2E_KEY_REPEAT:-off}" == on ] || printf '\n[keyboard]\nrepeat-rate=0\n' >>"$E2E_TMP/weston.ini"
   WAYLAND_NAME=e2e-wayland
   weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_NAME" \
     --width=1024 --height=768 >"$E2E_TMP/weston.log" 2>&1 &
@@ -727,9 +733,11 @@ screenshot() {
     /usr/bin/convert "$whole" -crop "$area" +repage "$SHOT" ||
       die "could not cut the client area out of $whole"
   fi
-  # Raw RGB bytes as well: reading a pixel is then a seek, not another ImageMagick run.
+  # Raw RGB bytes as well, and their hex digits in memory: reading a pixel is then a substring,
+  # not another ImageMagick run or three processes (hundreds of pixels are read per screenshot).
   SHOT_WIDTH=$(/usr/bin/convert "$SHOT" -format '%w' info:)
   /usr/bin/convert "$SHOT" -depth 8 "rgb:$SHOT.rgb" || die "could not convert $SHOT"
+  SHOT_HEX=$(od -A n -v -t x1 "$SHOT.rgb" | tr -d ' \n' | tr a-f A-F)
   # Published by a rename, so that nobody sees half a file; the checks read the private copy.
   local name=$1
   ! _wayland || name=wayland-$1
@@ -743,8 +751,16 @@ pixel() {
     /usr/bin/convert "$3" -format "%[hex:p{$1,$2}]" info:
     return
   fi
-  od -A n -t x1 -j $((($2 * SHOT_WIDTH + $1) * 3)) -N 3 "$SHOT.rgb" | tr -d ' \n' | tr a-f A-F
-  echo
+  local colour
+  pixel_to colour "$1" "$2"
+  printf '%s\n' "$colour"
+}
+
+# pixel_to VAR X Y: the screenshot's pixel at X,Y into VAR, with no process started.
+pixel_to() {
+  # Byte offsets, whatever the caller's locale: a character count would scan the string.
+  local LC_ALL=C
+  printf -v "$1" '%s' "${SHOT_HEX:$((($3 * SHOT_WIDTH + $2) * 6)):6}"
 }
 
 colours_in() {

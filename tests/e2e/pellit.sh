@@ -91,6 +91,8 @@ shapes_text() { local IFS='|'; echo "${SHAPES[*]}"; }
 
 press_by_mouse() { click $((BUTTON_X + BUTTON_W / 2)) $((TOP[$1] + BUTTON_H / 2)); apply "$1"; }
 hold() { xdotool keydown "$1" && sleep 1 && xdotool keyup "$1"; }
+# The cases that hold keys need them to repeat as a user's keyboard does.
+case "$CASE" in keys | quick) export E2E_KEY_REPEAT=on ;; esac
 press_by_key() { key "alt+${LETTER[$1]}"; apply "$1"; }
 press() {
   local b
@@ -101,12 +103,14 @@ press() {
 
 # --- Reading the screen. Paint-box coordinates; the window adds (BOX_X, BOX_Y).
 
-name_of() {
-  case $1 in
-    "$BLACK") echo black ;;
-    "$BLUE") echo blue ;;
-    "$FACE") echo face ;;
-    *) echo "#$1" ;;
+name_of() { local name; name_to name "$1"; echo "$name"; }
+# name_to VAR COLOUR: the colour's name into VAR (no subshell: hundreds are named per step).
+name_to() {
+  case $2 in
+    "$BLACK") printf -v "$1" black ;;
+    "$BLUE") printf -v "$1" blue ;;
+    "$FACE") printf -v "$1" face ;;
+    *) printf -v "$1" '#%s' "$2" ;;
   esac
 }
 
@@ -115,12 +119,14 @@ in_box() { [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$1" -lt $BOX_SIZE ] && [ "$2" 
 # spots KIND X,Y...: prints "X,Y=KIND" for each point inside the box, as expected and as seen.
 EXPECTED_SPOTS='' ACTUAL_SPOTS=''
 spots() {
-  local kind=$1 p
+  local kind=$1 p colour
   shift
   for p in "$@"; do
     in_box "${p%,*}" "${p#*,}" || continue
     EXPECTED_SPOTS+="$p=$kind "
-    ACTUAL_SPOTS+="$p=$(name_of "$(pixel $((BOX_X + ${p%,*})) $((BOX_Y + ${p#*,})))") "
+    pixel_to colour $((BOX_X + ${p%,*})) $((BOX_Y + ${p#*,}))
+    name_to colour "$colour"
+    ACTUAL_SPOTS+="$p=$colour "
   done
 }
 
