@@ -302,18 +302,27 @@ _locate_wayland_window() {
   box=$(python3 - "$WL_SCREEN.rgb" "$WL_SCREEN_W" "$FACE_COLOUR" <<'EOF'
 import sys
 data, width, face = open(sys.argv[1], 'rb').read(), int(sys.argv[2]), bytes.fromhex(sys.argv[3])
-pixels = [data[i:i + 3] for i in range(0, len(data), 3)]
-rows = [pixels[y * width:(y + 1) * width] for y in range(len(pixels) // width)]
+stride = width * 3
+# The first or last place of NEEDLE in LINE that starts a pixel (bytes.find works in C: a
+# screen has a million pixels).
+def first(line, needle):
+    at = line.find(needle)
+    while at > 0 and at % 3:
+        at = line.find(needle, at + 1)
+    return at
+def last(line, needle):
+    at = line.rfind(needle)
+    while at > 0 and at % 3:
+        at = line.rfind(needle, 0, at + len(needle) - 1)
+    return at
 # Rows with a long run of the face colour belong to the window, not to the pointer.
-def longest(row):
-    best = run = 0
-    for p in row:
-        run = run + 1 if p == face else 0
-        best = max(best, run)
-    return best
-hit = [y for y, row in enumerate(rows) if longest(row) >= 40]
+hit, xs = [], []
+for y in range(len(data) // stride):
+    line = data[y * stride:(y + 1) * stride]
+    if first(line, face * 40) >= 0:
+        hit.append(y)
+        xs += [first(line, face) // 3, last(line, face) // 3]
 if hit:
-    xs = [x for y in hit for x, p in enumerate(rows[y]) if p == face]
     print(min(xs), hit[0], max(xs) - min(xs) + 1, hit[-1] - hit[0] + 1)
 EOF
   )
@@ -350,9 +359,13 @@ import sys
 a, b, width = open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read(), int(sys.argv[3])
 if len(a) != len(b):
     sys.exit(1)
-changed = [i // 3 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]]
-xs, ys = {i % width for i in changed}, {i // width for i in changed}
-sys.exit(0 if changed and max(xs) - min(xs) < 2 and max(ys) - min(ys) < 20 else 1)
+# Rows are compared whole (in C), pixels only in the rows that differ.
+stride = width * 3
+ys = [y for y in range(len(a) // stride) if a[y * stride:(y + 1) * stride] != b[y * stride:(y + 1) * stride]]
+if not ys or max(ys) - min(ys) >= 20:
+    sys.exit(1)
+xs = {i // 3 % width for y in ys for i in range(y * stride, (y + 1) * stride, 3) if a[i:i + 3] != b[i:i + 3]}
+sys.exit(0 if max(xs) - min(xs) < 2 else 1)
 EOF
 }
 
