@@ -68,8 +68,8 @@
 # With E2E_SESSION=wayland the same functions drive a Wayland session: weston runs inside the
 # Xvfb with its X11 backend, and the program sees only WAYLAND_DISPLAY (no DISPLAY, no
 # QT_QPA_PLATFORM: it picks Wayland itself). Keys and clicks go to weston's X window, which hands
-# them on; the window is found on weston's screen by the face colour of the title bar and frame
-# around it (weston draws none: the window draws its own, as Qt would); the clipboard is weston's,
+# them on; the window is found on weston's screen by its face colour and the frame around it
+# (weston draws none: the window draws its own, as Qt would); the clipboard is weston's,
 # read with wl-paste; the close box is the title bar's. The compositor
 # places the window itself, so only its size is checked; a program that prints anything fails.
 #
@@ -295,7 +295,8 @@ _weston_screen() {
 }
 
 # Sets WIN_X WIN_Y WIN_W WIN_H (the client area on weston's screen) and WL_FRAME_X WL_FRAME_Y
-# WL_FRAME_W WL_FRAME_H (with Qt's frame) from the face-coloured frame Qt draws.
+# WL_FRAME_W WL_FRAME_H (with the frame) from the face colour of the client area and the frame
+# around it.
 _locate_wayland_window() {
   _weston_screen || return 1
   local box
@@ -323,7 +324,22 @@ for y in range(len(data) // stride):
         hit.append(y)
         xs += [first(line, face) // 3, last(line, face) // 3]
 if hit:
-    print(min(xs), hit[0], max(xs) - min(xs) + 1, hit[-1] - hit[0] + 1)
+    left, right, top, bottom = min(xs), max(xs), hit[0], hit[-1]
+    # A frame the window draws itself may have a shaded header and an edge: it reaches out to the
+    # background (the top-left corner's colour; the pointer is put aside at the other end).
+    height = len(data) // stride
+    def pixel(x, y):
+        return data[y * stride + x * 3:y * stride + x * 3 + 3]
+    background, mid_x, mid_y = pixel(0, 0), (left + right) // 2, (top + bottom) // 2
+    def out(x, y, dx, dy, most):
+        for _ in range(most):
+            if not (0 <= x + dx < width and 0 <= y + dy < height) or pixel(x + dx, y + dy) == background:
+                break
+            x, y = x + dx, y + dy
+        return x if dx else y
+    left, right = out(left, mid_y, -1, 0, 8), out(right, mid_y, 1, 0, 8)
+    top, bottom = out(mid_x, top, 0, -1, 40), out(mid_x, bottom, 0, 1, 8)
+    print(left, top, right - left + 1, bottom - top + 1)
 EOF
   )
   [ -n "$box" ] || return 1

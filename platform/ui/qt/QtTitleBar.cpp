@@ -14,6 +14,11 @@ namespace ui {
 
 namespace {
 
+QColor Towards(const QColor& from, const QColor& to, int percent) {
+  const auto mix = [percent](int a, int b) { return a + (b - a) * percent / 100; };
+  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
 // As wide as the frame Qt draws itself there, so the window's outer size is the same.
 constexpr QMargins kFrame(3, 30, 3, 3);
 constexpr int kBoxSize = 22;
@@ -22,6 +27,11 @@ constexpr int kGlyphHalf = 5;
 constexpr int kIconSize = 20;
 constexpr int kTextGap = 8;
 const QColor kActiveGlyph(0x30, 0x30, 0x30);
+// The header is the window's face shaded a little towards its text, and the edge around the
+// window and under the header a line further towards it: a light palette gives a grey header and
+// edge, a dark one a dark header with a lighter edge, as the desktops draw their own windows.
+constexpr int kHeaderShadePercent = 7;
+constexpr int kEdgeShadePercent = 25;
 // Caption and box alike, whatever colour the window gives its own text.
 const QColor kInactive(0x98, 0x98, 0x98);
 constexpr char kName[] = "countedTitleBar";
@@ -56,7 +66,15 @@ class QtTitleBar final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QWidget& window = *parentWidget();
-    painter.fillRect(rect(), window.palette().color(QPalette::Window));
+    const QColor face = window.palette().color(QPalette::Window);
+    const QColor ink = window.palette().color(QPalette::WindowText);
+    const QColor header = Towards(face, ink, kHeaderShadePercent);
+    painter.fillRect(rect(), face);
+    painter.fillRect(0, 0, width(), kFrame.top(), header);
+    // One pixel wide, inside the frame: the window keeps its outer size.
+    painter.setPen(Towards(face, ink, kEdgeShadePercent));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawLine(kFrame.left(), kFrame.top() - 1, width() - 1 - kFrame.right(), kFrame.top() - 1);
     const bool active = window.isActiveWindow();
     const QRect bar = Bar();
     const QRect box = CloseBox();
@@ -71,12 +89,11 @@ class QtTitleBar final : public QWidget {
     const int room = qMin(right - bar.center().x(), bar.center().x() - left);
     const QRect text(bar.center().x() - room, bar.top(), 2 * room, bar.height());
     painter.setFont(FCaptionFont);
-    painter.setPen(active ? window.palette().color(QPalette::WindowText) : kInactive);
+    painter.setPen(active ? ink : kInactive);
     painter.drawText(text, Qt::AlignCenter,
                      painter.fontMetrics().elidedText(window.windowTitle(), Qt::ElideRight, text.width()));
     if (!FHasCloseBox) return;
-    if (FOverBox || FBoxPressed)
-      painter.fillRect(box, window.palette().color(QPalette::Window).darker(FBoxPressed ? 125 : 110));
+    if (FOverBox || FBoxPressed) painter.fillRect(box, header.darker(FBoxPressed ? 125 : 110));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(active ? kActiveGlyph : kInactive, 1.5));
     const QPointF c = QRectF(box).center();
@@ -143,10 +160,7 @@ bool QtWouldDrawTitleBars() {
          !qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") && !CompositorDecoratesWindows();
 }
 
-}  // namespace
-
-void DrawOwnTitleBarWhereQtWould(QWidget& window) {
-  if (!QtWouldDrawTitleBars()) return;
+void DrawOwnTitleBar(QWidget& window) {
   const Qt::WindowFlags flags = window.windowFlags();
   // Qt keeps a frame for a window that asks for any box in it.
   constexpr Qt::WindowFlags kBoxes =
@@ -155,6 +169,14 @@ void DrawOwnTitleBarWhereQtWould(QWidget& window) {
   if (window.findChild<QWidget*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) == nullptr)
     new QtTitleBar(window, flags.testFlag(Qt::WindowCloseButtonHint));
 }
+
+}  // namespace
+
+void DrawOwnTitleBarWhereQtWould(QWidget& window) {
+  if (QtWouldDrawTitleBars()) DrawOwnTitleBar(window);
+}
+
+void DrawOwnTitleBarForTesting(QWidget& window) { DrawOwnTitleBar(window); }
 
 QMargins OwnFrameMargins(const QWidget& window) {
   return window.findChild<QWidget*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) != nullptr ? kFrame

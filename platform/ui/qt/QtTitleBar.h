@@ -11,6 +11,9 @@ namespace ui {
 // dragging it. Elsewhere, and where the compositor decorates windows itself, nothing is done.
 void DrawOwnTitleBarWhereQtWould(QWidget& window);
 
+// The same title bar, on any platform.
+void DrawOwnTitleBarForTesting(QWidget& window);
+
 // The frame that the top-level `window` draws around its client area itself: none unless it has
 // a title bar of its own.
 QMargins OwnFrameMargins(const QWidget& window);
