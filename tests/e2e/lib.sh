@@ -52,8 +52,14 @@
 #   map_state WINDOW            print the X window's map state (IsViewable, IsUnMapped, ...)
 #   maximise_window             ask the window manager to maximise the window (wmctrl) and return
 #                               once it has dealt with it; under Wayland click the title bar's
-#                               maximise box if it has one, then double-click the bar
+#                               maximise box if it has one, double-click the bar, then press
+#                               weston's own maximise keys (Super+Shift+M)
+#   check_maximise_kept W H     (Wayland) maximise the window by weston's keys three times, then
+#                               make it full-screen, while the focused control repaints (say a
+#                               caret blinks): the program lives through each, and the client size
+#                               is WxH after them
 #   move_window_by_title_bar DX DY   (Wayland) drag the window's title bar by DX,DY
+#   right_click_title_bar       (Wayland) right-click the window's title bar
 #   wait_exit [SECONDS]         wait for the program to end; sets EXIT_CODE
 #   check DESC EXPECTED ACTUAL  compare and report; a failure is counted and the test goes on
 #   check_file DESC EXPECTED_FILE ACTUAL_FILE   the same for whole files, with a diff
@@ -72,6 +78,8 @@
 # (weston draws none: the window draws its own, as Qt would); the clipboard is weston's,
 # read with wl-paste; the close box is the title bar's. The compositor
 # places the window itself, so only its size is checked; a program that prints anything fails.
+# weston runs under `env "${WESTON_ENV[@]}"` (set before start_xvfb; WAYLAND_DEBUG=server puts
+# what its clients ask of it into $E2E_TMP/weston.log).
 #
 # Environment: E2E_SESSION (x11, the default, or wayland), E2E_XCLIENT (path of the e2e_xclient helper, required), E2E_ARTIFACTS (where
 # screenshots go; default ./artifacts/e2e), E2E_DEADLINE (seconds before the whole test is
@@ -99,6 +107,7 @@ CLIENT_DX=0
 CLIENT_DY=0
 WINE_PREFIX_COPY=
 PROGRAM_ENV=()
+WESTON_ENV=()
 WESTON_PID=
 SWAY_PID=
 WESTON_WID=
@@ -268,7 +277,7 @@ EOF
   # A rate of 0 tells clients not to repeat keys at all; weston's own default is 40 a second.
   [ "${E2E_KEY_REPEAT:-off}" == on ] || printf '\n[keyboard]\nrepeat-rate=0\n' >>"$E2E_TMP/weston.ini"
   WAYLAND_NAME=e2e-wayland
-  weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_NAME" \
+  env "${WESTON_ENV[@]}" weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_NAME" \
     --width=1024 --height=768 >"$E2E_TMP/weston.log" 2>&1 &
   WESTON_PID=$!
   poll 30 _weston_ready || die "weston did not start within 30 s"
@@ -466,6 +475,13 @@ move_window_by_title_bar() {
   xdotool mousemove --window "$WESTON_WID" "$x" "$y" sleep 0.2 mousedown 1 sleep 0.1 \
     mousemove --window "$WESTON_WID" $((x + $1 / 2)) $((y + $2 / 2)) sleep 0.1 \
     mousemove --window "$WESTON_WID" $((x + $1)) $((y + $2)) sleep 0.1 mouseup 1
+  _wayland_pointer_aside
+}
+
+right_click_title_bar() {
+  local at
+  _wayland_title_bar_point
+  xdotool mousemove --window "$WESTON_WID" "${at% *}" "${at#* }" sleep 0.1 mousedown 3 sleep 0.05 mouseup 3
   _wayland_pointer_aside
 }
 
@@ -903,6 +919,7 @@ maximise_window() {
     [ -z "$at" ] || _wayland_press_title_box "$at"
     _wayland_title_bar_point
     xdotool mousemove --window "$WESTON_WID" "${at% *}" "${at#* }" sleep 0.2 click --repeat 2 --delay 80 1
+    _weston_maximise
     return
   fi
   [ -n "$WM_PID" ] || die "maximise_window needs a window manager"
@@ -911,6 +928,20 @@ maximise_window() {
   # dealt with the maximise request too.
   wmctrl -i -r "$WID" -b add,above || die "could not ask to keep window $WID above"
   poll 10 _wm_state_has _NET_WM_STATE_ABOVE || die "the window manager set no state of window $WID within 10 s"
+}
+
+# weston maximises the focused window on these keys, whatever the window says of its size.
+_weston_maximise() { key super+shift+m; }
+
+check_maximise_kept() {
+  local how
+  for how in maximised maximised maximised full-screen; do
+    if [ $how == maximised ]; then _weston_maximise; else key super+shift+f; fi
+    sync_program
+    _alive "$PROGRAM_PID" || die "the program ended when its window was made $how"
+  done
+  window_geometry
+  check "the client size after a maximise and a full screen" "$1x$2" "${WIN_W}x$WIN_H"
 }
 
 wait_exit() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Mossick's real window in a real X server.
 #   mossick.sh MOSSICK mouse      the five buttons by mouse: transcripts, repeats, typed text,
-#                                 size, place, colours, exit code after a click on the close box
+#                                 size, place, colours, exit code after a click on the close box;
+#                                 under Wayland also a compositor's maximise, three times, with
+#                                 the caret in the log: the size stays
 #   mossick.sh MOSSICK keyboard   the tab order, and buttons pressed with Space
 #   mossick.sh MOSSICK wm         under a window manager (jwm): size and place, frame and all;
 #                                 Alt+F4 ends the program with code 0
@@ -145,6 +147,11 @@ case_mouse() {
   expect "typed by hand"
   expect_click AsObject
   check_log "text typed into the log is kept and the lines follow it"
+
+  if _wayland; then
+    click $((MEMO_X + 20)) $((MEMO_Y + 20))
+    check_maximise_kept 347 255
+  fi
 
   close_and_check_exit box
 }

@@ -3,7 +3,9 @@
 #   tavrel.sh TAVREL presses   the button by Space, Enter and mouse: the box read back line by
 #                              line, a line typed without Enter, a line ended by Shift+Enter,
 #                              size and place, a screenshot, exit code after a click on the
-#                              close box
+#                              close box; under Wayland also a right click on the title bar,
+#                              which asks for the compositor's window menu, and a compositor's
+#                              maximise, three times, with the caret in the box: size and text stay
 #   tavrel.sh TAVREL entries   text with every form of line end put in by Ctrl+V, Shift+Insert and
 #                              the context menu's Paste: each a line of the box; Ctrl+Alt chords
 #                              and Alt (also with Shift) with a letter change nothing, AltGr types
@@ -18,7 +20,8 @@
 #                              the Linux window's icon name (under Wine the caption); minimised,
 #                              its button brings it back to keys
 #   tavrel.sh TAVREL wayland   under a Wayland compositor (weston, headless): the application id,
-#                              which desktops match to the desktop entry, is the entry's name
+#                              which desktops match to the desktop entry, is the entry's name; the
+#                              compositor is told the window's one size as its smallest and largest
 #   tavrel.sh TAVREL pasted    a no-break space, a vertical tab and a form feed pasted through the
 #                              X clipboard read back through it as they were, in one line
 set -uo pipefail
@@ -58,6 +61,7 @@ check_guid_lines() {
 }
 
 case_presses() {
+  WESTON_ENV=(WAYLAND_DEBUG=server)
   start_xvfb
   start_program "$TAVREL" "GUID Generator"
   check_window_geometry 365 209
@@ -94,6 +98,18 @@ case_presses() {
   check "the GUID after Shift+Enter is new" yes "$([[ $after =~ $GUID_RE ]] && echo yes || echo no)"
   printf '%s\ntyped\n%s\n%s\n' "$before" "$last" "$after" >"$E2E_TMP/expected.txt"
   check_file "a line ended by Shift+Enter, then the GUID and a break" "$E2E_TMP/expected.txt" "$BOX"
+
+  if _wayland; then
+    # weston has no window menu to show.
+    right_click_title_bar
+    sync_program
+    check "a right click on the title bar asks the compositor for its window menu" 1 \
+      "$(grep -c 'xdg_toplevel[@#][0-9]*\.show_window_menu(' "$E2E_TMP/weston.log")"
+    click $((MEMO_X + 20)) $((MEMO_Y + 20))
+    check_maximise_kept 365 209
+    read_box
+    check_file "the text after the window was maximised" "$E2E_TMP/expected.txt" "$BOX"
+  fi
 
   close_box
   wait_exit
@@ -286,6 +302,19 @@ case_wayland() {
     "$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
   check "the window's title: its caption" '"GUID Generator"' \
     "$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_title(\(.*\))$/\1/p' "$E2E_TMP/protocol.txt" | tail -n 1)"
+  # What desktops read to offer no maximise (or, sway, to float the window): its one size, the
+  # client area in the frame the window draws itself here, as its smallest and largest.
+  # shellcheck disable=SC2317  # run by poll
+  limits() {
+    local request
+    for request in set_min_size set_max_size; do
+      sed -n "s/.*xdg_toplevel[@#][0-9]*\.$request(\(.*\))$/\1/p" "$E2E_TMP/protocol.txt" | tail -n 1
+    done | tr '\n' ' '
+  }
+  # shellcheck disable=SC2317  # run by poll
+  told() { [ "$(limits)" == "371, 242 371, 242 " ]; }
+  poll 30 told
+  check "the window's smallest and largest size, as the compositor is told them" "371, 242 371, 242 " "$(limits)"
 }
 
 case "$CASE" in

@@ -1,60 +1,65 @@
 #include "QtFixedSize.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
+
+#include "QtWaylandToplevel.h"
 
 namespace ui {
 
 namespace {
 
-// A compositor that keeps a fixed window's size may never answer the request; one that grants it
-// answers within a frame.
-constexpr int kUnansweredMs = 2000;
+constexpr Qt::WindowStates kFillingStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+const QSize kNoLimit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
 class TFixedSizeKeeper final : public QObject {
  public:
-  TFixedSizeKeeper(QWidget& window, QWindow& handle)
-      : QObject(&window), FWindow(window), FHandle(handle), FFixed(window.minimumSize()) {
+  TFixedSizeKeeper(QWidget& window, QWindow& handle) : QObject(&window), FWindow(window), FHandle(handle) {
+    FWindow.setMaximumSize(kNoLimit);
+    connect(&handle, &QWindow::visibleChanged, this, [this](bool visible) { FUntold = visible; });
     connect(&handle, &QWindow::windowStateChanged, this, &TFixedSizeKeeper::StateChanged);
-    connect(&handle, &QWindow::widthChanged, this, &TFixedSizeKeeper::Resized);
-    connect(&handle, &QWindow::heightChanged, this, &TFixedSizeKeeper::Resized);
-    FUnanswered.setSingleShot(true);
-    FUnanswered.setInterval(kUnansweredMs);
-    connect(&FUnanswered, &QTimer::timeout, this, &TFixedSizeKeeper::Refix);
+    window.installEventFilter(this);
+    handle.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // A window that lays itself out again (a message box does) fixes its size anew.
+    if (watched == &FWindow && e->type() == QEvent::LayoutRequest)
+      QTimer::singleShot(0, this, &TFixedSizeKeeper::Unlimit);
+    // Qt makes a new toplevel each time the window is shown, and tells it a size of no limit;
+    // the window's first frame on it, by which the compositor shows it, follows the first expose.
+    if (FUntold && watched == &FHandle && e->type() == QEvent::Expose) {
+      FUntold = false;
+      Unlimit();
+      TellCompositorFixedSize(FHandle, FWindow.minimumSize());
+    }
+    return QObject::eventFilter(watched, e);
   }
 
  private:
+  void Unlimit() {
+    if (FWindow.maximumSize() == kNoLimit) return;
+    FWindow.setMaximumSize(kNoLimit);
+    if (!FUntold) TellCompositorFixedSize(FHandle, FWindow.minimumSize());
+  }
+
+  // The window already fills the size it was given: it asks for its own back, which the
+  // compositor answers with a frame of the window's size from before.
   void StateChanged(Qt::WindowState state) {
-    if (state != Qt::WindowMaximized) return;
-    // Before the compositor's answer comes: Qt would hold the window to its maximum size, and the
-    // compositor ends a client whose maximised window is not of the size it gave.
-    FWindow.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!kFillingStates.testFlag(state)) return;
     // Qt asks the compositor only for a state other than the one it last heard of: not at once.
-    QTimer::singleShot(0, this, [this] { FHandle.setWindowStates(Qt::WindowNoState); });
-    FUnanswered.start();
-  }
-
-  // The compositor's answer to the normal state gives the window its size from before.
-  void Resized() {
-    if (FWindow.maximumSize() == FFixed) return;
-    if (FHandle.size() != FFixed)
-      FGrown = true;
-    else if (FGrown && FHandle.windowStates() == Qt::WindowNoState)
-      Refix();
-  }
-
-  void Refix() {
-    FUnanswered.stop();
-    FGrown = false;
-    if (FWindow.maximumSize() != FFixed) FWindow.setFixedSize(FFixed);
+    QTimer::singleShot(0, this, [this] {
+      if (FHandle.windowStates() & kFillingStates) FHandle.setWindowStates(Qt::WindowNoState);
+    });
   }
 
   QWidget& FWindow;
   QWindow& FHandle;
-  const QSize FFixed;
-  QTimer FUnanswered;
-  bool FGrown = false;
+  // Shown while the keeper is made, as the window is about to be.
+  bool FUntold = true;
 };
 
 }  // namespace

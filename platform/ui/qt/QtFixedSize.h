@@ -6,11 +6,12 @@
 
 namespace ui {
 
-// Keeps the shown top-level `window` at its fixed size when it is maximised anyway, as the title
-// bar Qt draws itself on Wayland offers whatever the window's flags say. The compositor ends a
-// client whose maximised window does not fill the size it gave, so the window takes that size
-// for as long as it takes to give the state back, then has its own size again. Elsewhere the
-// window manager already keeps a fixed window's size: nothing is done there.
+// Keeps the shown top-level `window`, of fixed size, at its size on Wayland, where a compositor
+// may maximise it anyway. A maximised window must take the size the compositor gives in the very
+// frame that follows, or the compositor ends the program; Qt would hold the window to its largest
+// size there. So Qt is given no largest size and the compositor is told the fixed size instead,
+// which is what it reads to offer no maximise; a window maximised all the same is put back at
+// once. Elsewhere the window manager already keeps a fixed window's size: nothing is done there.
 void KeepFixedSize(QWidget& window);
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 
 #include "QtAccessible.h"
 #include "QtServerDecorations.h"
+#include "QtWaylandToplevel.h"
 
 namespace ui {
 
@@ -102,6 +103,12 @@ class QtTitleBar final : public QWidget {
   }
 
   void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::RightButton && !CloseBox().contains(e->position().toPoint())) {
+      // The compositor's menu for the window, as its own title bars offer.
+      if (QWindow* handle = window()->windowHandle())
+        ShowCompositorWindowMenu(*handle, mapTo(window(), e->position().toPoint()));
+      return;
+    }
     if (e->button() != Qt::LeftButton) return;
     if (CloseBox().contains(e->position().toPoint())) {
       FBoxPressed = true;
