@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Private.h"
-
 #include <string>
 
 #include "ui/Control.h"

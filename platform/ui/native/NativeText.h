@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Private.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Inside the window library's Qt realisation only: how our own widgets show themselves to
 // assistive tools, which otherwise see each of them as an unnamed "filler".
 

@@ -2,8 +2,6 @@
 
 // Inside the window library's Qt realisation only: our colours as the toolkit's.
 
-#include "ui/native/Private.h"
-
 #include <QColor>
 
 #include "ui/Graphics.h"

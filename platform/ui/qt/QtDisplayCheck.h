@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Inside the window library's Qt realisation only: the displays Qt would open, checked before it
 // opens them.
 

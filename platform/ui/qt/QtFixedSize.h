@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 #include <QWidget>
 
 namespace ui {

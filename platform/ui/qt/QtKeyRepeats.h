@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 namespace ui {
 
 // Whether a key press is a held key's repeat, as Windows tells it: a press of a key that went down

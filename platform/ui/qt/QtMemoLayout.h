@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Inside the window library's Qt realisation only: the memo's document layout.
 
 #include <QPlainTextDocumentLayout>

@@ -2,8 +2,6 @@
 
 // Inside the window library's Qt realisation only: its native objects and what they hold.
 
-#include "ui/native/Private.h"
-
 #include <QApplication>
 #include <QWidget>
 #include <memory>

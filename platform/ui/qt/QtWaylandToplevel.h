@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 #include <QPoint>
 #include <QSize>
 #include <QWindow>

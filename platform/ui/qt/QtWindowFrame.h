@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 #include <QMargins>
 #include <QWidget>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Presses of a window's buttons in each of a person's ways, chosen at random: the mouse, Space
 // or Enter on the focused button, and Alt with the button's accelerator letter.
 

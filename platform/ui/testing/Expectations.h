@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // gtest checks shared by the tests of the window library and of the programs.
 
 #include <gtest/gtest.h>

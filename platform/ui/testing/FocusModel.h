@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Which control a window's keyboard focus must be on, as a person moves it by Tab and
 // Shift+Tab or by focusing a control, with the random actions that do so.
 

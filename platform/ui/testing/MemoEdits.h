@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // A person's edits in a multi-line text box, chosen at random and done both on the real box
 // and on its model, and the check that the box shows what the model holds.
 

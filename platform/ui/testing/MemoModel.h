@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // What a multi-line text box must hold after a person's edits and the program's appends,
 // worked out on a plain string: the text with "\n" for a line break, the caret and the
 // selection's anchor.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Seeded random runs of a person's actions on a window, each action checked against a model.
 //
 //   COUNTED_RANDOM_ACTIONS     actions in all (default: the test's own, a few hundred)

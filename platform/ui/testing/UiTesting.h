@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Drives windows the way a user does, on either realisation of the window library. Tests of the
 // programs use this instead of the native toolkit, so they stay free of it.
 

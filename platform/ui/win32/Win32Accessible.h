@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Inside the window library's Win32 realisation only: how our windows show themselves to assistive
 // tools (Active Accessibility, which UI Automation reads too). The system's own object for a window
 // tells most; ours wraps it and adds what the system cannot know: the name of a control that shows

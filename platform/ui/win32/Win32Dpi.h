@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Inside the window library's Win32 realisation only: a window's density and what follows from
 // it. The functions of Windows 10 are looked up when first needed, so that the programs still
 // start on older systems, which have one density for the whole screen.

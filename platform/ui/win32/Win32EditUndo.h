@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Inside the window library's Win32 realisation only: the text box's undo.
 
 #include <cstddef>

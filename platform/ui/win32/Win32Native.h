@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Inside the window library's Win32 realisation only: its native objects and what they hold.
 
 #include <cstdint>

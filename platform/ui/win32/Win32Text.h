@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/native/Private.h"
-
 // Inside the window library's Win32 realisation only: our 8-bit texts (UTF-8, line breaks as
 // "\n") as the controls' UTF-16 texts (line breaks as CR LF), and back.
 
