@@ -11,7 +11,24 @@
 namespace ui {
 
 namespace {
+
 TApplication* instance = nullptr;
+
+// The application's events, as its toolkit tells them.
+class TApplicationEventsOf final : public native::TApplicationEvents {
+ public:
+  explicit TApplicationEventsOf(TApplication& application) : FApplication(application) {}
+
+  native::TForm* MainForm() const override {
+    const TForm* main = FApplication.MainForm();
+    return main != nullptr ? &main->Native() : nullptr;
+  }
+  void ShowException() noexcept override { FApplication.HandleException(); }
+
+ private:
+  TApplication& FApplication;
+};
+
 }  // namespace
 
 std::string ApplicationTitleFor(const std::string& programPath) {
@@ -39,7 +56,8 @@ std::string ErrorBoxText(const std::string& message) {
 
 TApplication::TApplication(int& argc, char** argv)
     : FTitle(ApplicationTitleFor(native::Realisation().ProgramFile(argc, argv))),
-      FNative(native::Realisation().StartApplication(argc, argv, FTitle)) {
+      FEvents(std::make_unique<TApplicationEventsOf>(*this)),
+      FNative(native::Realisation().StartApplication(argc, argv, FTitle, *FEvents)) {
   instance = this;
   runtime::InitializeUnits();
 }
@@ -149,7 +167,7 @@ void TApplication::ShowErrorBox(const std::string& text) {
   FOpenBox = text;
   // The box belongs to the window the user works in, which it keeps blocked until answered.
   const TForm* main = MainForm();
-  FNative->ShowErrorBox(FTitle, text, main != nullptr && main->Visible() ? main : nullptr);
+  FNative->ShowErrorBox(FTitle, text, main != nullptr && main->Visible() ? &main->Native() : nullptr);
   FAnswered = std::move(FOpenBox);
   FOpenBox.reset();
   if (!FPendingErrors.empty()) FNative->Post([this] { ShowPendingErrors(); });

@@ -14,6 +14,7 @@ namespace ui {
 
 namespace native {
 class TApplication;
+class TApplicationEvents;
 }  // namespace native
 
 // The program file's name (UTF-8) without its directory, cut at its first full stop, every
@@ -85,6 +86,7 @@ class TApplication {
   static std::string CurrentExceptionMessage();
 
   std::string FTitle;
+  std::unique_ptr<native::TApplicationEvents> FEvents;  // outlives the native application
   std::unique_ptr<native::TApplication> FNative;
   std::vector<TOwnedForm> FForms;
   std::deque<std::string> FPendingErrors;

@@ -6,8 +6,12 @@
 namespace ui {
 
 TBevel::TBevel(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), native::Realisation().CreateBevel(parent.Native(), *this, bounds),
-               bounds) {}
+    : TControl(
+          parent, std::move(name),
+          [&](native::TControlEvents& events) {
+            return native::Realisation().CreateBevel(parent.Native(), events, bounds);
+          },
+          bounds) {}
 
 std::array<TBevelEdge, 4> BevelEdges(std::int32_t width, std::int32_t height, TBevelStyle style) {
   const bool lowered = style == TBevelStyle::bsLowered;

@@ -7,8 +7,12 @@
 namespace ui {
 
 TButton::TButton(TForm& parent, std::string name, const TBounds& bounds, const std::string& caption)
-    : TControl(parent, std::move(name),
-               native::Realisation().CreateButton(parent.Native(), *this, caption, bounds), bounds),
+    : TControl(
+          parent, std::move(name),
+          [&](native::TControlEvents& events) {
+            return native::Realisation().CreateButton(parent.Native(), events, caption, bounds);
+          },
+          bounds),
       FCaption(caption) {}
 
 void TButton::Click() {

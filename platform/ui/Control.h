@@ -13,6 +13,7 @@ namespace ui {
 class TForm;
 namespace native {
 class TControl;
+class TControlEvents;
 }  // namespace native
 
 // An event handler receives the control that raised the event (Sender).
@@ -45,13 +46,15 @@ class TControl : public runtime::TObject {
   native::TControl& Native() const { return *FNative; }
 
  protected:
-  // Each kind of control has the realisation make its native control and hands it over, to be
-  // named and placed.
-  TControl(TForm& parent, std::string name, std::unique_ptr<native::TControl> native, const TBounds& bounds);
+  // Each kind of control has the realisation make its native control, with the events it tells
+  // this control through, and hands it over, to be named and placed.
+  using TNativeMaker = std::function<std::unique_ptr<native::TControl>(native::TControlEvents& events)>;
+  TControl(TForm& parent, std::string name, const TNativeMaker& makeNative, const TBounds& bounds);
 
  private:
   TForm& FParent;
   std::string FName;
+  std::unique_ptr<native::TControlEvents> FEvents;  // outlives the native control
   std::unique_ptr<native::TControl> FNative;
   std::string FAccessibleName;
 };

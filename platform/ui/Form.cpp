@@ -15,9 +15,29 @@ native::TTitleBoxes TitleBoxesFor(TBorderStyle style, TBorderIcons icons) {
           .Maximize = !dialog && icons.biMaximize};
 }
 
+// A form's events, as its window tells them.
+class TFormEventsOf final : public native::TFormEvents {
+ public:
+  explicit TFormEventsOf(TForm& form) : FForm(form) {}
+
+  void Closed() override {
+    TApplication& application = TApplication::Instance();
+    if (application.MainForm() == &FForm) application.Native().EndLoop();
+  }
+  void Shown() noexcept override {
+    for (const auto& control : FForm.Controls())
+      if (auto* box = dynamic_cast<TPaintBox*>(control.get())) box->WindowChanged();
+  }
+
+ private:
+  TForm& FForm;
+};
+
 }  // namespace
 
-TForm::TForm() : FNative(native::Realisation().CreateForm(*this)) {}
+TForm::TForm()
+    : FEvents(std::make_unique<TFormEventsOf>(*this)),
+      FNative(native::Realisation().CreateForm(TApplication::Instance().Native(), *FEvents)) {}
 
 TForm::~TForm() {
   // Controls first: each takes its native control off the window before the window goes.
@@ -30,7 +50,10 @@ void TForm::Apply(const TFormProperties& properties) {
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
-  FNative->SetTabOrder(order);
+  std::vector<native::TControl*> natives;
+  natives.reserve(order.size());
+  for (TControl* control : order) natives.push_back(&control->Native());
+  FNative->SetTabOrder(natives);
   // The first stop has the focus when the window first becomes active.
   if (!order.empty()) order.front()->SetFocus();
 }

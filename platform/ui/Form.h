@@ -17,6 +17,7 @@ namespace ui {
 
 namespace native {
 class TForm;
+class TFormEvents;
 }  // namespace native
 
 // A top-level window built from a stored layout. The form owns its controls.
@@ -59,6 +60,7 @@ class TForm : public runtime::TObject {
   void RunCreate();
 
   TFormProperties FProperties;
+  std::unique_ptr<native::TFormEvents> FEvents;  // outlives the native window
   std::unique_ptr<native::TForm> FNative;
   std::vector<std::unique_ptr<TControl>> FControls;
   bool FDestroying = false;

@@ -6,8 +6,12 @@
 namespace ui {
 
 TMemo::TMemo(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), native::Realisation().CreateMemo(parent.Native(), *this, bounds),
-               bounds),
+    : TControl(
+          parent, std::move(name),
+          [&](native::TControlEvents& events) {
+            return native::Realisation().CreateMemo(parent.Native(), events, bounds);
+          },
+          bounds),
       FText(native::Realisation().CreateMemoText(Native())),
       FLines(*FText) {}
 

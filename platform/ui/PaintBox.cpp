@@ -7,8 +7,12 @@
 namespace ui {
 
 TPaintBox::TPaintBox(TForm& parent, std::string name, const TBounds& bounds)
-    : TControl(parent, std::move(name), native::Realisation().CreatePaintBox(parent.Native(), *this, bounds),
-               bounds),
+    : TControl(
+          parent, std::move(name),
+          [&](native::TControlEvents& events) {
+            return native::Realisation().CreatePaintBox(parent.Native(), events, bounds);
+          },
+          bounds),
       Color(parent.Properties().Color),
       Font(parent.Properties().Font) {}
 

@@ -4,11 +4,9 @@
 
 #include "ui/Layout.h"
 
-namespace ui {
-class TControl;
-}  // namespace ui
-
 namespace ui::native {
+
+class TControl;
 
 // The boxes of a window's title bar, as the window library decides them from the layout.
 struct TTitleBoxes {
@@ -27,10 +25,10 @@ class TForm {
   // and before any control is made on the form, so a toolkit may make its window only then.
   virtual void Apply(const TFormProperties& properties, const TTitleBoxes& boxes) = 0;
   // Tab and Shift+Tab visit the controls in this order; controls not in it take no focus from them.
-  virtual void SetTabOrder(const std::vector<ui::TControl*>& order) = 0;
+  virtual void SetTabOrder(const std::vector<TControl*>& order) = 0;
   // Shows the window (centred on the screen's work area, frame and all, when asked) and activates it.
   virtual void Show(bool centred) = 0;
-  // As the user's close box: the main form's close ends the event loop.
+  // As the user's close box.
   virtual void Close() = 0;
   virtual bool Visible() const = 0;
 };

@@ -17,7 +17,6 @@
 #include "QtLocale.h"
 #include "QtNative.h"
 #include "QtWindowClass.h"
-#include "ui/Application.h"
 #include "ui/WindowIcon.h"
 
 namespace ui {
@@ -27,15 +26,19 @@ namespace {
 // The last line of defence: an exception must never cross Qt's event loop.
 class QtApplication final : public QApplication {
  public:
-  using QApplication::QApplication;
+  QtApplication(int& argc, char** argv, native::TApplicationEvents& events)
+      : QApplication(argc, argv), FEvents(events) {}
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
     } catch (...) {
-      TApplication::Instance().HandleException();
+      FEvents.ShowException();
     }
     return false;
   }
+
+ private:
+  native::TApplicationEvents& FEvents;
 };
 
 // Qt hands an X window manager the window's icon in the sizes up to this: a larger image would
@@ -73,16 +76,17 @@ QApplication* keptUntilExit = nullptr;
 
 }  // namespace
 
-TQtApplication::TQtApplication(int& argc, char** argv) : FQt(std::make_unique<QtApplication>(argc, argv)) {}
+TQtApplication::TQtApplication(int& argc, char** argv, native::TApplicationEvents& events)
+    : FQt(std::make_unique<QtApplication>(argc, argv, events)) {}
 
-std::unique_ptr<native::TApplication> TQtRealisation::StartApplication(int& argc, char** argv,
-                                                                       const std::string& title) const {
+std::unique_ptr<native::TApplication> TQtRealisation::StartApplication(
+    int& argc, char** argv, const std::string& title, native::TApplicationEvents& events) const {
   if (const auto reason = UnopenableDisplay(argc, argv)) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), reason->c_str());
     std::exit(1);
   }
   ChooseUtf8CharacterType();
-  auto native = std::make_unique<TQtApplication>(argc, argv);
+  auto native = std::make_unique<TQtApplication>(argc, argv, events);
   NameApplication(QString::fromStdString(title), argv);
   // Qt gives the windows the application's name as their class, and for an empty one the
   // program file's.
@@ -135,7 +139,10 @@ std::string TQtRealisation::ProgramFile(int argc, char** argv) const {
 
 void TQtApplication::RunLoop() { QCoreApplication::exec(); }
 
-void TQtApplication::ShowErrorBox(const std::string& title, const std::string& text, const ui::TForm* owner) {
+void TQtApplication::EndLoop() { QCoreApplication::exit(0); }
+
+void TQtApplication::ShowErrorBox(const std::string& title, const std::string& text,
+                                  const native::TForm* owner) {
   ExecErrorBox(owner != nullptr ? &WindowOf(*owner) : nullptr, QString::fromStdString(title),
                QString::fromStdString(text));
 }

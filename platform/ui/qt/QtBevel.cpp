@@ -3,7 +3,6 @@
 #include "QtAccessible.h"
 #include "QtColor.h"
 #include "QtNative.h"
-#include "ui/Bevel.h"
 
 namespace ui {
 
@@ -11,7 +10,7 @@ namespace {
 
 class QtBevel final : public QWidget {
  public:
-  QtBevel(QWidget* parent, TBevel* owner) : QWidget(parent), FOwner(owner) {
+  QtBevel(QWidget* parent, const native::TControlEvents& events) : QWidget(parent), FEvents(events) {
     setFocusPolicy(Qt::NoFocus);
     HideFromAssistiveTools(*this);
   }
@@ -19,21 +18,22 @@ class QtBevel final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    for (const TBevelEdge& edge : BevelEdges(width(), height(), FOwner->Style)) {
+    for (const TBevelEdge& edge : FEvents.BevelEdges(width(), height())) {
       const TBounds& a = edge.Area;
       painter.fillRect(QRect(a.Left, a.Top, a.Width, a.Height), ToQColor(edge.Color));
     }
   }
 
  private:
-  TBevel* FOwner;
+  const native::TControlEvents& FEvents;
 };
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TQtRealisation::CreateBevel(native::TForm& parent, TBevel& owner,
+std::unique_ptr<native::TControl> TQtRealisation::CreateBevel(native::TForm& parent,
+                                                              native::TControlEvents& events,
                                                               const TBounds&) const {
-  return std::make_unique<TQtControl>(new QtBevel(&WindowOf(parent), &owner));
+  return std::make_unique<TQtControl>(new QtBevel(&WindowOf(parent), events));
 }
 
 }  // namespace ui

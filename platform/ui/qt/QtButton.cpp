@@ -4,7 +4,6 @@
 
 #include "QtKeyRepeats.h"
 #include "QtNative.h"
-#include "ui/Button.h"
 
 namespace ui {
 
@@ -12,7 +11,7 @@ namespace {
 
 class QtButton final : public QPushButton {
  public:
-  QtButton(QWidget* parent, TButton* owner) : QPushButton(parent), FOwner(owner) {
+  QtButton(QWidget* parent, native::TControlEvents& events) : QPushButton(parent), FEvents(events) {
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -32,7 +31,7 @@ class QtButton final : public QPushButton {
     // within it; a dialog button is pressed at once, once for every press, and a held key is
     // one press.
     if (e->type() == QEvent::Shortcut) {
-      if (isEnabled() && !KeyPressRepeats()) FOwner->Click();
+      if (isEnabled() && !KeyPressRepeats()) FEvents.Pressed();
       return true;
     }
     return QPushButton::event(e);
@@ -40,27 +39,28 @@ class QtButton final : public QPushButton {
 
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      FOwner->Click();
+      FEvents.Pressed();
       return;
     }
     QPushButton::keyPressEvent(e);
   }
 
  private:
-  TButton* FOwner;
+  native::TControlEvents& FEvents;
 };
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TQtRealisation::CreateButton(native::TForm& parent, TButton& owner,
+std::unique_ptr<native::TControl> TQtRealisation::CreateButton(native::TForm& parent,
+                                                               native::TControlEvents& events,
                                                                const std::string& caption,
                                                                const TBounds&) const {
   WatchKeyRepeats();
-  auto* button = new QtButton(&WindowOf(parent), &owner);
+  auto* button = new QtButton(&WindowOf(parent), events);
   auto native = std::make_unique<TQtControl>(button);
   button->setText(QString::fromStdString(caption));
   button->GrabShiftedAccelerator();
-  QObject::connect(button, &QPushButton::clicked, button, [&owner] { owner.Click(); });
+  QObject::connect(button, &QPushButton::clicked, button, [&events] { events.Pressed(); });
   return native;
 }
 

@@ -12,8 +12,6 @@
 #include "QtNative.h"
 #include "QtTitleBar.h"
 #include "QtWindowFrame.h"
-#include "ui/Application.h"
-#include "ui/Form.h"
 
 namespace ui {
 
@@ -46,7 +44,7 @@ QFont WithStandInWidths(QFont font) {
 
 class QtForm final : public QWidget {
  public:
-  explicit QtForm(TForm* owner) : QWidget(nullptr), FOwner(owner) {}
+  explicit QtForm(native::TFormEvents& events) : QWidget(nullptr), FEvents(events) {}
 
   // The layout's font is given to the window when it is first exposed, before its first paint,
   // its stand-in face chosen then: choosing loads the whole font database, which would otherwise
@@ -63,7 +61,7 @@ class QtForm final : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override {
     e->accept();
-    if (TApplication::Instance().MainForm() == FOwner) QCoreApplication::exit(0);
+    FEvents.Closed();
   }
 
   void showEvent(QShowEvent* e) override {
@@ -87,7 +85,7 @@ class QtForm final : public QWidget {
   }
 
  private:
-  TForm* FOwner;
+  native::TFormEvents& FEvents;
   bool FExposed = false;
   bool FSizeKept = false;
   std::optional<QFont> FLayoutFont;
@@ -112,13 +110,15 @@ QFont ToQFont(const TFont& font) {
 
 }  // namespace
 
-std::unique_ptr<native::TForm> TQtRealisation::CreateForm(TForm& owner) const {
-  return std::make_unique<TQtForm>(owner);
+std::unique_ptr<native::TForm> TQtRealisation::CreateForm(native::TApplication&,
+                                                          native::TFormEvents& events) const {
+  return std::make_unique<TQtForm>(events);
 }
 
-TQtForm::TQtForm(ui::TForm& owner) : FWindow(std::make_unique<QtForm>(&owner)) {
-  // What an X11 task bar or icon box may show for the window instead of its caption.
-  FWindow->setWindowIconText(QString::fromStdString(TApplication::Instance().Title()));
+TQtForm::TQtForm(native::TFormEvents& events) : FWindow(std::make_unique<QtForm>(events)) {
+  // What an X11 task bar or icon box may show for the window instead of its caption: the title,
+  // which the application is named by.
+  FWindow->setWindowIconText(QCoreApplication::applicationName());
 }
 
 void TQtForm::Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) {
@@ -143,7 +143,7 @@ void TQtForm::Apply(const TFormProperties& properties, const native::TTitleBoxes
   static_cast<QtForm&>(w).SetLayoutFont(ToQFont(properties.Font));
 }
 
-void TQtForm::SetTabOrder(const std::vector<TControl*>& order) {
+void TQtForm::SetTabOrder(const std::vector<native::TControl*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
 }

@@ -9,7 +9,6 @@
 #include "QtMemoLayout.h"
 #include "QtMemoText.h"
 #include "QtNative.h"
-#include "ui/Memo.h"
 
 namespace ui {
 
@@ -104,7 +103,7 @@ void TQtMemoText::Append(std::string_view insertion) {
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TQtRealisation::CreateMemo(native::TForm& parent, TMemo&,
+std::unique_ptr<native::TControl> TQtRealisation::CreateMemo(native::TForm& parent, native::TControlEvents&,
                                                              const TBounds&) const {
   return std::make_unique<TQtControl>(NewEdit(&WindowOf(parent)));
 }

@@ -18,18 +18,19 @@ namespace ui {
 class TQtRealisation final : public native::TRealisation {
  public:
   std::string ProgramFile(int argc, char** argv) const override;
-  std::unique_ptr<native::TApplication> StartApplication(int& argc, char** argv,
-                                                         const std::string& title) const override;
-  std::unique_ptr<native::TForm> CreateForm(TForm& owner) const override;
-  std::unique_ptr<native::TControl> CreateButton(native::TForm& parent, TButton& owner,
+  std::unique_ptr<native::TApplication> StartApplication(int& argc, char** argv, const std::string& title,
+                                                         native::TApplicationEvents& events) const override;
+  std::unique_ptr<native::TForm> CreateForm(native::TApplication& application,
+                                            native::TFormEvents& events) const override;
+  std::unique_ptr<native::TControl> CreateButton(native::TForm& parent, native::TControlEvents& events,
                                                  const std::string& caption,
                                                  const TBounds& bounds) const override;
-  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, TBevel& owner,
+  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, native::TControlEvents& events,
                                                 const TBounds& bounds) const override;
-  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, TMemo& owner,
+  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, native::TControlEvents& events,
                                                const TBounds& bounds) const override;
   std::unique_ptr<native::TText> CreateMemoText(native::TControl& memo) const override;
-  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, TPaintBox& owner,
+  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, native::TControlEvents& events,
                                                    const TBounds& bounds) const override;
   std::unique_ptr<native::TCanvas> CreateCanvas() const override;
   TColor SystemColor(TColor systemColor) const override;
@@ -38,11 +39,12 @@ class TQtRealisation final : public native::TRealisation {
 
 class TQtApplication final : public native::TApplication {
  public:
-  TQtApplication(int& argc, char** argv);
+  TQtApplication(int& argc, char** argv, native::TApplicationEvents& events);
   ~TQtApplication() override;
 
   void RunLoop() override;
-  void ShowErrorBox(const std::string& title, const std::string& text, const ui::TForm* owner) override;
+  void EndLoop() override;
+  void ShowErrorBox(const std::string& title, const std::string& text, const native::TForm* owner) override;
   void Post(std::function<void()> action) override;
 
  private:
@@ -51,11 +53,11 @@ class TQtApplication final : public native::TApplication {
 
 class TQtForm final : public native::TForm {
  public:
-  explicit TQtForm(ui::TForm& owner);
+  explicit TQtForm(native::TFormEvents& events);
   QWidget& Window() const { return *FWindow; }
 
   void Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) override;
-  void SetTabOrder(const std::vector<TControl*>& order) override;
+  void SetTabOrder(const std::vector<native::TControl*>& order) override;
   void Show(bool centred) override;
   void Close() override;
   bool Visible() const override;
@@ -115,9 +117,16 @@ inline const TQtCanvas& NativeOf(const TCanvas& canvas) {
   return static_cast<const TQtCanvas&>(canvas.Native());
 }
 
-// The widget of a control, for the realisation's own code and its test support.
+// The widget of a control, for the realisation's own code and its test support; those of the
+// library's own objects for the test support only.
 inline QWidget& WidgetOf(const TControl& control) { return NativeOf(control).Widget(); }
 inline QWidget& WindowOf(const TForm& form) { return NativeOf(form).Window(); }
-inline QWidget& WindowOf(native::TForm& form) { return static_cast<TQtForm&>(form).Window(); }
+inline QWidget& WindowOf(const native::TForm& form) { return static_cast<const TQtForm&>(form).Window(); }
+inline QWidget& WidgetOf(const native::TControl& control) {
+  return static_cast<const TQtControl&>(control).Widget();
+}
+inline const TQtCanvas& NativeOf(const native::TCanvas& canvas) {
+  return static_cast<const TQtCanvas&>(canvas);
+}
 
 }  // namespace ui

@@ -5,8 +5,6 @@
 
 #include "QtAccessible.h"
 #include "QtNative.h"
-#include "ui/Form.h"
-#include "ui/PaintBox.h"
 
 namespace ui {
 
@@ -14,7 +12,7 @@ namespace {
 
 class QtPaintBox final : public QWidget {
  public:
-  QtPaintBox(QWidget* parent, TPaintBox* owner) : QWidget(parent), FOwner(owner) {
+  QtPaintBox(QWidget* parent, native::TControlEvents& events) : QWidget(parent), FEvents(events) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     SetAccessibleRole(*this, QAccessible::Graphic);
@@ -29,7 +27,7 @@ class QtPaintBox final : public QWidget {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
       case QEvent::DevicePixelRatioChange:
 #endif
-        FOwner->WindowChanged();
+        FEvents.WindowChanged();
         break;
       default: break;
     }
@@ -37,8 +35,7 @@ class QtPaintBox final : public QWidget {
   }
 
   void paintEvent(QPaintEvent*) override {
-    FOwner->Paint();
-    const TRasterImage& raster = NativeOf(FOwner->Canvas()).Image();
+    const TRasterImage& raster = NativeOf(FEvents.Paint()).Image();
     // Shown 1:1: the pixels are the canvas's own, whatever the platform draws lines like.
     const QImage image(reinterpret_cast<const uchar*>(raster.Bits()), raster.Width(), raster.Height(),
                        static_cast<qsizetype>(raster.Width()) * 4, QImage::Format_RGB32);
@@ -47,14 +44,15 @@ class QtPaintBox final : public QWidget {
   }
 
  private:
-  TPaintBox* FOwner;
+  native::TControlEvents& FEvents;
 };
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TQtRealisation::CreatePaintBox(native::TForm& parent, TPaintBox& owner,
+std::unique_ptr<native::TControl> TQtRealisation::CreatePaintBox(native::TForm& parent,
+                                                                 native::TControlEvents& events,
                                                                  const TBounds&) const {
-  return std::make_unique<TQtControl>(new QtPaintBox(&WindowOf(parent), &owner));
+  return std::make_unique<TQtControl>(new QtPaintBox(&WindowOf(parent), events));
 }
 
 }  // namespace ui

@@ -9,10 +9,6 @@
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "ui/Accelerator.h"
-#include "ui/Bevel.h"
-#include "ui/Button.h"
-#include "ui/Memo.h"
-#include "ui/PaintBox.h"
 
 namespace ui {
 
@@ -231,25 +227,27 @@ class TAccessibleObject final : public IAccessible, public IOleWindow, public IE
 };
 #pragma GCC diagnostic pop
 
-TLook LookOf(const TControl& control) {
+TLook LookOf(const TWin32Control& control) {
   TLook look;
   look.Name = WideText(control.AccessibleName());
-  // The button's own name and keys, as the system tells them for "&X" but not for "&&" (Wine 8).
-  if (const auto* button = dynamic_cast<const TButton*>(&control)) {
-    if (look.Name.empty()) look.Name = WideText(DisplayedCaption(button->Caption()));
-    if (const char letter = AcceleratorIn(button->Caption()); letter != 0)
-      look.Shortcut = std::wstring(L"Alt+") + static_cast<wchar_t>(letter);
-    look.Role = ROLE_SYSTEM_PUSHBUTTON;
+  switch (control.Kind()) {
+    case TWin32ControlKind::Button:
+      // The button's own name and keys, as the system tells them for "&X" but not for "&&" (Wine 8).
+      if (look.Name.empty()) look.Name = WideText(DisplayedCaption(control.Caption()));
+      if (const char letter = AcceleratorIn(control.Caption()); letter != 0)
+        look.Shortcut = std::wstring(L"Alt+") + static_cast<wchar_t>(letter);
+      look.Role = ROLE_SYSTEM_PUSHBUTTON;
+      break;
+    case TWin32ControlKind::Memo: look.Role = ROLE_SYSTEM_TEXT; break;
+    case TWin32ControlKind::PaintBox: look.Role = ROLE_SYSTEM_GRAPHIC; break;
+    case TWin32ControlKind::Bevel: look.Hidden = true; break;
   }
-  if (dynamic_cast<const TMemo*>(&control) != nullptr) look.Role = ROLE_SYSTEM_TEXT;
-  if (dynamic_cast<const TPaintBox*>(&control) != nullptr) look.Role = ROLE_SYSTEM_GRAPHIC;
-  if (dynamic_cast<const TBevel*>(&control) != nullptr) look.Hidden = true;
   return look;
 }
 
-TLook LookOf(const TForm& form) {
+TLook LookOf(const TWin32Form& form) {
   TLook look;
-  look.Name = WideText(form.Caption());
+  look.Name = WideText(form.Properties().Caption);
   if (form.Properties().BorderStyle == TBorderStyle::bsDialog) look.Role = ROLE_SYSTEM_DIALOG;
   return look;
 }
@@ -258,7 +256,8 @@ TLook LookOf(const TForm& form) {
 // property would cost the window system a request for every message the button takes.
 LRESULT CALLBACK AnsweringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETOBJECT) {
-    if (const LRESULT answer = Guarded([&] { return AnswerAccessibleObject(window, wParam, lParam); }))
+    if (const LRESULT answer =
+            Guarded(window, [&] { return AnswerAccessibleObject(window, wParam, lParam); }))
       return answer;
   }
   const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
@@ -270,9 +269,9 @@ LRESULT CALLBACK AnsweringProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId) {
   const auto id = static_cast<LONG>(objectId);
   TLook look;
-  if (const TControl* control = ControlOfWindow(window); control != nullptr && id == OBJID_CLIENT)
+  if (const TWin32Control* control = ControlOfWindow(window); control != nullptr && id == OBJID_CLIENT)
     look = LookOf(*control);
-  else if (const TForm* form = FormOfWindow(window);
+  else if (const TWin32Form* form = FormOfWindow(window);
            form != nullptr && (id == OBJID_CLIENT || id == OBJID_WINDOW))
     look = LookOf(*form);
   else
@@ -290,7 +289,8 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId) {
 }
 
 // The tools that listen hear that the name changed; the next question gets the new one.
-void TWin32Control::AccessibleNameChanged(const std::string&) {
+void TWin32Control::AccessibleNameChanged(const std::string& name) {
+  FAccessibleName = name;
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, FWindow, OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -9,8 +9,6 @@
 
 namespace ui {
 
-class TControl;
-
 // The answer to WM_GETOBJECT for a form's window or a control's: the object for OBJID_CLIENT (and
 // for a form also OBJID_WINDOW), or 0 for any other object, which the window's default handling
 // then answers.

@@ -3,7 +3,6 @@
 #include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
-#include "ui/Application.h"
 
 namespace ui {
 
@@ -12,7 +11,10 @@ const native::TRealisation& native::Realisation() noexcept {
   return realisation;
 }
 
-TWin32Application::TWin32Application(const std::string& title) { CreateTaskWindow(title); }
+TWin32Application::TWin32Application(const std::string& title, native::TApplicationEvents& events)
+    : FEvents(events) {
+  CreateTaskWindow(title);
+}
 
 TWin32Application::~TWin32Application() {
   if (FTaskWindow != nullptr) DestroyWindow(FTaskWindow);
@@ -29,12 +31,15 @@ void TWin32Application::RunNextPosted() {
   if (FPosted.empty()) return;
   std::function<void()> action = std::move(FPosted.front());
   FPosted.pop_front();
-  ui::TApplication::Instance().Dispatch(action);
+  Guarded(FEvents, [&] {
+    action();
+    return LRESULT{0};
+  });
 }
 
-std::unique_ptr<native::TApplication> TWin32Realisation::StartApplication(int&, char**,
-                                                                          const std::string& title) const {
-  return std::make_unique<TWin32Application>(title);
+std::unique_ptr<native::TApplication> TWin32Realisation::StartApplication(
+    int&, char**, const std::string& title, native::TApplicationEvents& events) const {
+  return std::make_unique<TWin32Application>(title, events);
 }
 
 std::string TWin32Realisation::ProgramFile(int, char**) const {
@@ -58,10 +63,12 @@ void TWin32Application::RunLoop() {
   HideTaskButton();
 }
 
+void TWin32Application::EndLoop() { PostQuitMessage(0); }
+
 void TWin32Application::ShowErrorBox(const std::string& title, const std::string& text,
-                                     const ui::TForm* owner) {
-  MessageBoxW(owner != nullptr ? WindowOf(*owner) : nullptr, WideText(text).c_str(), WideText(title).c_str(),
-              MB_OK | MB_ICONERROR);
+                                     const native::TForm* owner) {
+  MessageBoxW(owner != nullptr ? static_cast<const TWin32Form*>(owner)->Window() : nullptr,
+              WideText(text).c_str(), WideText(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace ui

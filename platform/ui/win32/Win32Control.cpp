@@ -3,12 +3,12 @@
 
 namespace ui {
 
-TControl* ControlOfWindow(HWND window) {
+TWin32Control* ControlOfWindow(HWND window) {
   // Kept by the form rather than on the window: a window property is a request to the window
   // system, at every paint and key, where the parent and the form's list are the process's own.
   if (window == nullptr) return nullptr;
-  const TForm* form = FormOfWindow(GetAncestor(window, GA_PARENT));
-  return form != nullptr ? NativeOf(*form).ControlOf(window) : nullptr;
+  const TWin32Form* form = FormOfWindow(GetAncestor(window, GA_PARENT));
+  return form != nullptr ? form->ControlOf(window) : nullptr;
 }
 
 HWND NewChildWindow(TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
@@ -25,9 +25,16 @@ HWND NewChildWindow(TWin32Form& parent, const wchar_t* type, const std::wstring&
   return window;
 }
 
-TWin32Control::TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner, const TBounds& bounds)
-    : FWindow(window), FForm(form), FBounds(bounds), FPlaced(form.Scaled(bounds)) {
-  FForm.AddControlWindow(FWindow, owner);
+TWin32Control::TWin32Control(HWND window, TWin32Form& form, native::TControlEvents& events,
+                             TWin32ControlKind kind, const TBounds& bounds, std::string caption)
+    : FWindow(window),
+      FForm(form),
+      FEvents(events),
+      FKind(kind),
+      FCaption(std::move(caption)),
+      FBounds(bounds),
+      FPlaced(form.Scaled(bounds)) {
+  FForm.AddControlWindow(FWindow, *this);
 }
 
 TWin32Control::~TWin32Control() {

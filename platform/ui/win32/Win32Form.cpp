@@ -9,9 +9,6 @@
 #include "Win32WindowClass.h"
 #include "Win32ZOrder.h"
 #include "runtime/Exceptions.h"
-#include "ui/Application.h"
-#include "ui/Form.h"
-#include "ui/PaintBox.h"
 #include "ui/WindowIcon.h"
 
 namespace ui {
@@ -68,19 +65,25 @@ POINT CentredOnWorkArea(SIZE outer) {
 
 }  // namespace
 
-TForm* FormOfWindow(HWND window) {
+TWin32Form* FormOfWindow(HWND window) {
   if (window == nullptr || GetClassWord(window, GCW_ATOM) != FormClass()) return nullptr;
-  auto* native = reinterpret_cast<TWin32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return native != nullptr ? &native->Owner() : nullptr;
+  return reinterpret_cast<TWin32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-std::unique_ptr<native::TForm> TWin32Realisation::CreateForm(TForm& owner) const {
-  return std::make_unique<TWin32Form>(owner);
+void ShowExceptionOf(HWND window) noexcept {
+  if (const TWin32Form* form = FormOfWindow(GetAncestor(window, GA_ROOT)))
+    form->Application().Events().ShowException();
+}
+
+std::unique_ptr<native::TForm> TWin32Realisation::CreateForm(native::TApplication& application,
+                                                             native::TFormEvents& events) const {
+  return std::make_unique<TWin32Form>(static_cast<TWin32Application&>(application), events);
 }
 
 // The window waits for the first Apply, which makes it with its frame, caption, size and place:
 // each of them given to a window already made costs requests to the window system.
-TWin32Form::TWin32Form(ui::TForm& owner) : FOwner(owner) {}
+TWin32Form::TWin32Form(TWin32Application& application, native::TFormEvents& events)
+    : FApplication(application), FEvents(events) {}
 
 void TWin32Form::CreateWindowOf(const TFormProperties& properties, DWORD style, DWORD exStyle) {
   FDpi = DpiOfWindow(nullptr);  // the screen's, which it is made on; FitLayout follows its own
@@ -90,8 +93,7 @@ void TWin32Form::CreateWindowOf(const TFormProperties& properties, DWORD style, 
   if (properties.Position == TPosition::poScreenCenter) place = CentredOnWorkArea(outer);
   // Owned by the application's task window, which carries the program's task-bar button, unless
   // the form carries its own.
-  const HWND owner =
-      TWin32Application::FormsCarryOwnButtons() ? nullptr : NativeOf(TApplication::Instance()).TaskWindow();
+  const HWND owner = TWin32Application::FormsCarryOwnButtons() ? nullptr : FApplication.TaskWindow();
   FWindow =
       CreateWindowExW(exStyle, MAKEINTATOM(FormClass()), WideText(properties.Caption).c_str(), style, place.x,
                       place.y, outer.cx, outer.cy, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -113,7 +115,7 @@ TWin32Form::~TWin32Form() {
 }
 
 int TWin32Form::Scaled(int length) const {
-  const std::int32_t layoutDpi = FOwner.Properties().PixelsPerInch;
+  const std::int32_t layoutDpi = FProperties.PixelsPerInch;
   return ScaleToDpi(length, FDpi, layoutDpi > 0 ? static_cast<UINT>(layoutDpi) : kLayoutDpi);
 }
 
@@ -123,7 +125,7 @@ RECT TWin32Form::Scaled(const TBounds& bounds) const {
 }
 
 void TWin32Form::FitLayout(const RECT* suggested) {
-  const TFormProperties& properties = FOwner.Properties();
+  const TFormProperties& properties = FProperties;
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(FWindow, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(FWindow, GWL_EXSTYLE));
   // The client area is exactly the layout's, scaled; the system's suggestion gives only the place.
@@ -151,7 +153,7 @@ void TWin32Form::FitLayout(const RECT* suggested) {
   if (FBackground != nullptr) DeleteObject(FBackground);
   FBackground = CreateSolidBrush(ToColorRef(properties.Color));
   SetFont(FontOfHeight(properties.Font, Scaled(properties.Font.Height)));
-  for (const auto& control : FOwner.Controls()) control->Native().Place(control->BoundsRect());
+  for (const auto& [window, control] : FControlWindows) control->Place(control->Bounds());
   SetIcons();
   // A hidden window is painted whole when shown.
   if (IsWindowVisible(FWindow)) InvalidateRect(FWindow, nullptr, TRUE);
@@ -180,7 +182,7 @@ void TWin32Form::RemoveControlWindow(HWND window) {
   std::erase_if(FControlWindows, [window](const auto& entry) { return entry.first == window; });
 }
 
-TControl* TWin32Form::ControlOf(HWND window) const {
+TWin32Control* TWin32Form::ControlOf(HWND window) const {
   for (const auto& [controlWindow, control] : FControlWindows)
     if (controlWindow == window) return control;
   return nullptr;
@@ -194,12 +196,7 @@ HWND TWin32Form::FocusTarget() const {
 LRESULT CALLBACK TWin32Form::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TWin32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return Guarded([&] { return self->Handle(message, wParam, lParam); });
-}
-
-void TWin32Form::TellPaintBoxesShown() {
-  for (const auto& control : FOwner.Controls())
-    if (auto* box = dynamic_cast<TPaintBox*>(control.get())) box->WindowChanged();
+  return Guarded(self->FApplication.Events(), [&] { return self->Handle(message, wParam, lParam); });
 }
 
 LRESULT TWin32Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -220,7 +217,9 @@ LRESULT TWin32Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
         const HWND from = reinterpret_cast<HWND>(lParam);
         if (GetParent(from) == FWindow && GetDlgCtrlID(from) == static_cast<int>(LOWORD(wParam)))
-          if (auto* button = dynamic_cast<TButton*>(ControlOfWindow(from))) button->Click();
+          if (const TWin32Control* button = ControlOf(from);
+              button != nullptr && button->Kind() == TWin32ControlKind::Button)
+            button->Events().Pressed();
       }
       return 0;
     }
@@ -247,13 +246,13 @@ LRESULT TWin32Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (const HWND target = FocusTarget(); target != nullptr) SetFocus(target);
       return 0;
     case WM_SHOWWINDOW:
-      if (wParam != FALSE) TellPaintBoxesShown();
+      if (wParam != FALSE) FEvents.Shown();
       return DefWindowProcW(FWindow, message, wParam, lParam);
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED)
         FMinimized = true;
       else if (std::exchange(FMinimized, false))
-        TellPaintBoxesShown();
+        FEvents.Shown();
       return DefWindowProcW(FWindow, message, wParam, lParam);
     case WM_DPICHANGED:
       // Moved to a monitor of another density, or the density changed: the layout follows.
@@ -262,13 +261,14 @@ LRESULT TWin32Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       ShowWindow(FWindow, SW_HIDE);
-      if (TApplication::Instance().MainForm() == &FOwner) PostQuitMessage(0);
+      FEvents.Closed();
       return 0;
     default: return DefWindowProcW(FWindow, message, wParam, lParam);
   }
 }
 
 void TWin32Form::Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) {
+  FProperties = properties;
   const TFrameStyle frame = FrameFor(properties.BorderStyle, boxes);
   if (FWindow == nullptr) {
     CreateWindowOf(properties, frame.Style, frame.ExStyle);
@@ -282,7 +282,7 @@ void TWin32Form::Apply(const TFormProperties& properties, const native::TTitleBo
   FitLayout();
 }
 
-void TWin32Form::SetTabOrder(const std::vector<TControl*>& order) {
+void TWin32Form::SetTabOrder(const std::vector<native::TControl*>& order) {
   // The dialog manager visits tab stops in z-order: the stops go on top, in tab order, and the
   // other controls below them, later ones above earlier ones as the layout stacks them. A style
   // is changed only where it is not yet the wanted one: each change is a request to the system.
@@ -290,19 +290,21 @@ void TWin32Form::SetTabOrder(const std::vector<TControl*>& order) {
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     if (((style & WS_TABSTOP) != 0) != stop) SetWindowLongPtrW(window, GWL_STYLE, style ^ WS_TABSTOP);
   };
+  const auto windowOf = [](const native::TControl* control) {
+    return static_cast<const TWin32Control*>(control)->Window();
+  };
   std::vector<HWND> wanted;
-  for (TControl* stop : order) {
-    markStop(WindowOf(*stop), true);
-    wanted.push_back(WindowOf(*stop));
+  for (const native::TControl* stop : order) {
+    markStop(windowOf(stop), true);
+    wanted.push_back(windowOf(stop));
   }
-  const auto& controls = FOwner.Controls();
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-    if (std::find(order.begin(), order.end(), it->get()) == order.end()) {
-      markStop(WindowOf(**it), false);
-      wanted.push_back(WindowOf(**it));
+  for (auto it = FControlWindows.rbegin(); it != FControlWindows.rend(); ++it)
+    if (std::find(order.begin(), order.end(), it->second) == order.end()) {
+      markStop(it->first, false);
+      wanted.push_back(it->first);
     }
   StackChildren(FWindow, wanted);
-  FFirstStop = order.empty() ? nullptr : WindowOf(*order.front());
+  FFirstStop = order.empty() ? nullptr : windowOf(order.front());
 }
 
 void TWin32Form::Show(bool centred) {
@@ -310,7 +312,7 @@ void TWin32Form::Show(bool centred) {
   if (window == nullptr) {
     // Its window could not be made, which the error box has told: there is nothing to show, and
     // a main form's loop would wait for a close that cannot come.
-    if (TApplication::Instance().MainForm() == &FOwner) PostQuitMessage(0);
+    FEvents.Closed();
     return;
   }
   if (centred) {

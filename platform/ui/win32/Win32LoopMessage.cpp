@@ -2,9 +2,6 @@
 
 #include "Win32Native.h"
 #include "ui/Accelerator.h"
-#include "ui/Button.h"
-#include "ui/Form.h"
-#include "ui/Memo.h"
 
 namespace ui {
 
@@ -15,37 +12,41 @@ char AcceleratorIn(const std::string& caption) {
 
 namespace {
 
-TButton* ButtonWithAccelerator(const TForm& form, wchar_t letter) {
+bool IsButton(const TWin32Control* control) {
+  return control != nullptr && control->Kind() == TWin32ControlKind::Button;
+}
+
+const TWin32Control* ButtonWithAccelerator(const TWin32Form& form, wchar_t letter) {
   if (letter > 0x7F) return nullptr;
   const char wanted = static_cast<char>(std::toupper(static_cast<int>(letter)));
-  for (const auto& control : form.Controls()) {
-    auto* button = dynamic_cast<TButton*>(control.get());
-    if (button != nullptr && AcceleratorIn(button->Caption()) == wanted &&
-        IsWindowVisible(WindowOf(*button)) && IsWindowEnabled(WindowOf(*button)))
-      return button;
+  for (const auto& [window, control] : form.ControlWindows()) {
+    if (IsButton(control) && AcceleratorIn(control->Caption()) == wanted && IsWindowVisible(window) &&
+        IsWindowEnabled(window))
+      return control;
   }
   return nullptr;
 }
 
 // The keys our forms answer themselves rather than as the dialog manager would; true when
 // the message is handled.
-bool HandleFormKeys(const TForm& form, MSG& message) {
+bool HandleFormKeys(const TWin32Form& form, MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_CHAR && message.message != WM_SYSCHAR)
     return false;
   // Looked up for keys alone: each look is a request to the window system.
-  auto* button = dynamic_cast<TButton*>(ControlOfWindow(message.hwnd));
+  const TWin32Control* control = ControlOfWindow(message.hwnd);
+  const TWin32Control* button = IsButton(control) ? control : nullptr;
   switch (message.message) {
     case WM_KEYDOWN:
       // Tab and Shift+Tab through the tab stops. The dialog manager would also select the whole
       // text of a text box it tabs into, so that the next key typed replaced it.
       if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
-        SendMessageW(WindowOf(form), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+        SendMessageW(form.Window(), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
         return true;
       }
       // The dialog manager would send IDOK: a button focused by a click or SetFocus is not
       // its default button, only one that dialog navigation reached.
       if (button != nullptr && message.wParam == VK_RETURN) {
-        button->Click();
+        button->Events().Pressed();
         return true;
       }
       return false;
@@ -60,9 +61,9 @@ bool HandleFormKeys(const TForm& form, MSG& message) {
     case WM_SYSCHAR:
       // Alt with a letter presses its button at once, whatever has the focus, and a held key is
       // one press. It never reaches the text box.
-      if (TButton* pressed = ButtonWithAccelerator(form, static_cast<wchar_t>(message.wParam))) {
+      if (const TWin32Control* pressed = ButtonWithAccelerator(form, static_cast<wchar_t>(message.wParam))) {
         const bool repeated = (message.lParam & (1L << 30)) != 0;
-        if (!repeated) pressed->Click();
+        if (!repeated) pressed->Events().Pressed();
         return true;
       }
       return false;
@@ -74,7 +75,7 @@ bool HandleFormKeys(const TForm& form, MSG& message) {
 
 void HandleLoopMessage(MSG& message) {
   const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (const TForm* form = FormOfWindow(root)) {
+  if (const TWin32Form* form = FormOfWindow(root)) {
     if (HandleFormKeys(*form, message)) return;
     if (IsDialogMessageW(root, &message)) return;
   }

@@ -6,7 +6,6 @@
 #include "Win32EditUndo.h"
 #include "Win32Native.h"
 #include "Win32Text.h"
-#include "ui/Memo.h"
 
 namespace ui {
 
@@ -187,7 +186,7 @@ LRESULT MemoMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Guarded([&] { return MemoMessage(window, message, wParam, lParam); });
+  return Guarded(window, [&] { return MemoMessage(window, message, wParam, lParam); });
 }
 
 HWND NewEdit(TWin32Form& parent, const TBounds& bounds) {
@@ -256,10 +255,12 @@ void TWin32MemoText::Append(std::string_view insertion) {
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TWin32Realisation::CreateMemo(native::TForm& parent, TMemo& owner,
+std::unique_ptr<native::TControl> TWin32Realisation::CreateMemo(native::TForm& parent,
+                                                                native::TControlEvents& events,
                                                                 const TBounds& bounds) const {
   auto& form = static_cast<TWin32Form&>(parent);
-  return std::make_unique<TWin32Control>(NewEdit(form, bounds), form, owner, bounds);
+  return std::make_unique<TWin32Control>(NewEdit(form, bounds), form, events, TWin32ControlKind::Memo,
+                                         bounds);
 }
 
 std::unique_ptr<native::TText> TWin32Realisation::CreateMemoText(native::TControl& memo) const {

@@ -23,18 +23,19 @@ namespace ui {
 class TWin32Realisation final : public native::TRealisation {
  public:
   std::string ProgramFile(int argc, char** argv) const override;
-  std::unique_ptr<native::TApplication> StartApplication(int& argc, char** argv,
-                                                         const std::string& title) const override;
-  std::unique_ptr<native::TForm> CreateForm(TForm& owner) const override;
-  std::unique_ptr<native::TControl> CreateButton(native::TForm& parent, TButton& owner,
+  std::unique_ptr<native::TApplication> StartApplication(int& argc, char** argv, const std::string& title,
+                                                         native::TApplicationEvents& events) const override;
+  std::unique_ptr<native::TForm> CreateForm(native::TApplication& application,
+                                            native::TFormEvents& events) const override;
+  std::unique_ptr<native::TControl> CreateButton(native::TForm& parent, native::TControlEvents& events,
                                                  const std::string& caption,
                                                  const TBounds& bounds) const override;
-  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, TBevel& owner,
+  std::unique_ptr<native::TControl> CreateBevel(native::TForm& parent, native::TControlEvents& events,
                                                 const TBounds& bounds) const override;
-  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, TMemo& owner,
+  std::unique_ptr<native::TControl> CreateMemo(native::TForm& parent, native::TControlEvents& events,
                                                const TBounds& bounds) const override;
   std::unique_ptr<native::TText> CreateMemoText(native::TControl& memo) const override;
-  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, TPaintBox& owner,
+  std::unique_ptr<native::TControl> CreatePaintBox(native::TForm& parent, native::TControlEvents& events,
                                                    const TBounds& bounds) const override;
   std::unique_ptr<native::TCanvas> CreateCanvas() const override;
   TColor SystemColor(TColor systemColor) const override;
@@ -43,13 +44,14 @@ class TWin32Realisation final : public native::TRealisation {
 
 class TWin32Application final : public native::TApplication {
  public:
-  explicit TWin32Application(const std::string& title);
+  TWin32Application(const std::string& title, native::TApplicationEvents& events);
   TWin32Application(const TWin32Application&) = delete;
   TWin32Application& operator=(const TWin32Application&) = delete;
   ~TWin32Application() override;
 
   void RunLoop() override;
-  void ShowErrorBox(const std::string& title, const std::string& text, const ui::TForm* owner) override;
+  void EndLoop() override;
+  void ShowErrorBox(const std::string& title, const std::string& text, const native::TForm* owner) override;
   // Queues an action for the loop; each kRunPosted posted to the task window runs one.
   void Post(std::function<void()> action) override;
 
@@ -57,6 +59,7 @@ class TWin32Application final : public native::TApplication {
   // size, which owns every form, so that no form has a button of its own. Activating it (the
   // button, Alt+Tab) activates the window the user was last in; minimising it hides the forms.
   HWND TaskWindow() const { return FTaskWindow; }
+  native::TApplicationEvents& Events() const { return FEvents; }
   void ShowTaskButton();
   void HideTaskButton();
   // Under Wine each form is a window of its own and carries its own button, captioned with its
@@ -76,19 +79,22 @@ class TWin32Application final : public native::TApplication {
   LRESULT HandleTask(UINT message, WPARAM wParam, LPARAM lParam);
   void RunNextPosted();
 
+  native::TApplicationEvents& FEvents;
   HWND FTaskWindow = nullptr;
   std::deque<std::function<void()>> FPosted;
 };
 
+class TWin32Control;
+
 class TWin32Form final : public native::TForm {
  public:
-  explicit TWin32Form(ui::TForm& owner);
+  TWin32Form(TWin32Application& application, native::TFormEvents& events);
   TWin32Form(const TWin32Form&) = delete;
   TWin32Form& operator=(const TWin32Form&) = delete;
   ~TWin32Form() override;
 
   void Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) override;
-  void SetTabOrder(const std::vector<TControl*>& order) override;
+  void SetTabOrder(const std::vector<native::TControl*>& order) override;
   void Show(bool centred) override;
   void Close() override;
   bool Visible() const override;
@@ -96,7 +102,10 @@ class TWin32Form final : public native::TForm {
   // Nil until the first Apply.
   HWND Window() const { return FWindow; }
   HFONT Font() const { return FFont; }
-  ui::TForm& Owner() const { return FOwner; }
+  TWin32Application& Application() const { return FApplication; }
+  native::TFormEvents& Events() const { return FEvents; }
+  // As the last Apply gave them.
+  const TFormProperties& Properties() const { return FProperties; }
 
   // The window's dots per inch, which its layout is scaled to.
   UINT Dpi() const { return FDpi; }
@@ -113,12 +122,14 @@ class TWin32Form final : public native::TForm {
   // tab stop.
   HWND FocusTarget() const;
   void SetFocusTarget(HWND control) { FLastFocus = control; }
-  // The controls on the window, by their windows: what ControlOfWindow answers. Kept apart from
-  // the form's list of controls, in which a control is not yet, or no longer, while its window is
-  // made or destroyed.
-  void AddControlWindow(HWND window, TControl& control) { FControlWindows.emplace_back(window, &control); }
+  // The controls on the window with their windows, in the order they were made: what
+  // ControlOfWindow answers.
+  void AddControlWindow(HWND window, TWin32Control& control) {
+    FControlWindows.emplace_back(window, &control);
+  }
   void RemoveControlWindow(HWND window);
-  TControl* ControlOf(HWND window) const;
+  TWin32Control* ControlOf(HWND window) const;
+  const std::vector<std::pair<HWND, TWin32Control*>>& ControlWindows() const { return FControlWindows; }
   // Control identifiers start above IDOK, IDCANCEL and the other dialog answers, so that a
   // dialog key's WM_COMMAND is never taken for a button's.
   int NextControlId() { return FNextId++; }
@@ -127,12 +138,12 @@ class TWin32Form final : public native::TForm {
   void CreateWindowOf(const TFormProperties& properties, DWORD style, DWORD exStyle);
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  // Shown, or back from minimised: the paint boxes paint in full again.
-  void TellPaintBoxesShown();
   void SetFont(HFONT font);
   void SetIcons();
 
-  ui::TForm& FOwner;
+  TWin32Application& FApplication;
+  native::TFormEvents& FEvents;
+  TFormProperties FProperties;
   HWND FWindow = nullptr;
   UINT FDpi = kLayoutDpi;
   HFONT FFont = nullptr;
@@ -142,20 +153,29 @@ class TWin32Form final : public native::TForm {
   HWND FFirstStop = nullptr;
   HWND FLastFocus = nullptr;
   int FNextId = 100;
-  std::vector<std::pair<HWND, TControl*>> FControlWindows;
+  std::vector<std::pair<HWND, TWin32Control*>> FControlWindows;
   bool FMinimized = false;
 };
+
+// The kinds of control, as the dialog keys and assistive tools tell them apart.
+enum class TWin32ControlKind { Button, Bevel, Memo, PaintBox };
 
 // A control's window, destroyed with it, and the control's place in the layout's pixels.
 class TWin32Control final : public native::TControl {
  public:
-  // Makes the window answer for `owner` (ControlOfWindow) on `form`, until destroyed with it;
-  // NewChildWindow made it at `bounds`.
-  TWin32Control(HWND window, TWin32Form& form, ui::TControl& owner, const TBounds& bounds);
+  // Makes the window answer as this control (ControlOfWindow) on `form`, until destroyed with it;
+  // NewChildWindow made it at `bounds`. A button's caption is given.
+  TWin32Control(HWND window, TWin32Form& form, native::TControlEvents& events, TWin32ControlKind kind,
+                const TBounds& bounds, std::string caption = {});
   TWin32Control(const TWin32Control&) = delete;
   TWin32Control& operator=(const TWin32Control&) = delete;
   ~TWin32Control() override;
   HWND Window() const { return FWindow; }
+  TWin32Form& Form() const { return FForm; }
+  native::TControlEvents& Events() const { return FEvents; }
+  TWin32ControlKind Kind() const { return FKind; }
+  const std::string& Caption() const { return FCaption; }
+  const std::string& AccessibleName() const { return FAccessibleName; }
 
   void SetName(const std::string&) override {}
   // Puts the window where `bounds` lie on the form at its density, in its font.
@@ -170,6 +190,10 @@ class TWin32Control final : public native::TControl {
  private:
   HWND FWindow;
   TWin32Form& FForm;
+  native::TControlEvents& FEvents;
+  TWin32ControlKind FKind;
+  std::string FCaption;
+  std::string FAccessibleName;
   TBounds FBounds;
   // Where the window was last put, and in what font: an unchanged place or font is left alone.
   RECT FPlaced{};
@@ -231,11 +255,14 @@ inline TWin32Canvas& NativeOf(const TCanvas& canvas) { return static_cast<TWin32
 
 inline HWND WindowOf(const TForm& form) { return NativeOf(form).Window(); }
 inline HWND WindowOf(const TControl& control) { return NativeOf(control).Window(); }
+inline const TWin32Canvas& NativeOf(const native::TCanvas& canvas) {
+  return static_cast<const TWin32Canvas&>(canvas);
+}
 
-// The form a top-level window of ours belongs to; nil for any other window.
-TForm* FormOfWindow(HWND window);
-// The control a child window of ours belongs to; nil for any other window.
-TControl* ControlOfWindow(HWND window);
+// The form of a top-level window of ours; nil for any other window.
+TWin32Form* FormOfWindow(HWND window);
+// The control of a child window of ours; nil for any other window.
+TWin32Control* ControlOfWindow(HWND window);
 // A child window of the form at `bounds` of its layout, of a system class or one of ours, for a
 // control to own, with the form's next control id.
 HWND NewChildWindow(TWin32Form& parent, const wchar_t* type, const std::wstring& text, DWORD style,
@@ -254,11 +281,23 @@ inline COLORREF ToColorRef(TColor color) { return static_cast<COLORREF>(ColorToR
 // Runs a callback's body; an exception goes to the application's error box and never crosses
 // into Windows.
 template <class F>
-LRESULT Guarded(F&& body, LRESULT onFailure = 0) noexcept {
+LRESULT Guarded(native::TApplicationEvents& application, F&& body, LRESULT onFailure = 0) noexcept {
   try {
     return body();
   } catch (...) {
-    TApplication::Instance().HandleException();
+    application.ShowException();
+    return onFailure;
+  }
+}
+
+// The same for a callback of one of our forms' windows or their controls'.
+void ShowExceptionOf(HWND window) noexcept;
+template <class F>
+LRESULT Guarded(HWND window, F&& body, LRESULT onFailure = 0) noexcept {
+  try {
+    return body();
+  } catch (...) {
+    ShowExceptionOf(window);
     return onFailure;
   }
 }

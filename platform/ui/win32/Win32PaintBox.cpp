@@ -1,9 +1,6 @@
 #include "Win32Accessible.h"
 #include "Win32Native.h"
 #include "Win32WindowClass.h"
-#include "ui/Application.h"
-#include "ui/Form.h"
-#include "ui/PaintBox.h"
 
 namespace ui {
 
@@ -16,10 +13,9 @@ constexpr wchar_t kPaintBoxClass[] = L"CountedPaintBox";
 // them becomes a sharp block of the screen's, copied from the nearest canvas pixel, never
 // blended with its neighbours.
 void PaintInto(HWND window, HDC dc) {
-  auto* box = dynamic_cast<TPaintBox*>(ControlOfWindow(window));
-  if (box == nullptr) return;
-  box->Paint();
-  const TWin32Canvas& canvas = NativeOf(box->Canvas());
+  const TWin32Control* box = ControlOfWindow(window);
+  if (box == nullptr || box->Kind() != TWin32ControlKind::PaintBox) return;
+  const TWin32Canvas& canvas = NativeOf(box->Events().Paint());
   RECT client{};
   GetClientRect(window, &client);
   if (client.right == canvas.Width() && client.bottom == canvas.Height()) {
@@ -44,10 +40,13 @@ LRESULT CALLBACK PaintBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_PRINTCLIENT: PaintInto(window, reinterpret_cast<HDC>(wParam)); return 0;
     case WM_SIZE:  // at another density
-      if (auto* box = dynamic_cast<TPaintBox*>(ControlOfWindow(window))) box->WindowChanged();
+      if (const TWin32Control* box = ControlOfWindow(window);
+          box != nullptr && box->Kind() == TWin32ControlKind::PaintBox)
+        box->Events().WindowChanged();
       return 0;
     case WM_GETOBJECT:
-      if (const LRESULT answer = Guarded([&] { return AnswerAccessibleObject(window, wParam, lParam); }))
+      if (const LRESULT answer =
+              Guarded(window, [&] { return AnswerAccessibleObject(window, wParam, lParam); }))
         return answer;
       return DefWindowProcW(window, message, wParam, lParam);
     default: return DefWindowProcW(window, message, wParam, lParam);
@@ -61,11 +60,12 @@ const wchar_t* PaintBoxClass() {
 
 }  // namespace
 
-std::unique_ptr<native::TControl> TWin32Realisation::CreatePaintBox(native::TForm& parent, TPaintBox& owner,
+std::unique_ptr<native::TControl> TWin32Realisation::CreatePaintBox(native::TForm& parent,
+                                                                    native::TControlEvents& events,
                                                                     const TBounds& bounds) const {
   auto& form = static_cast<TWin32Form&>(parent);
-  return std::make_unique<TWin32Control>(NewChildWindow(form, PaintBoxClass(), L"", 0, bounds), form, owner,
-                                         bounds);
+  return std::make_unique<TWin32Control>(NewChildWindow(form, PaintBoxClass(), L"", 0, bounds), form, events,
+                                         TWin32ControlKind::PaintBox, bounds);
 }
 
 }  // namespace ui

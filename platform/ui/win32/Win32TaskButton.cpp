@@ -3,7 +3,6 @@
 #include "Win32Native.h"
 #include "Win32Text.h"
 #include "Win32WindowClass.h"
-#include "ui/Application.h"
 
 namespace ui {
 
@@ -28,12 +27,10 @@ ATOM TaskClass(WNDPROC procedure) {
 
 // The window the user was last in among the forms the task window owns, or the box a form waits
 // on; nil when none can take the focus.
-HWND WindowToActivate(HWND taskWindow) {
+HWND WindowToActivate(HWND taskWindow, const native::TForm* main) {
   HWND target = GetLastActivePopup(taskWindow);
-  if (target == taskWindow) {
-    const TForm* main = TApplication::Instance().MainForm();
-    target = main != nullptr ? WindowOf(*main) : nullptr;
-  }
+  if (target == taskWindow)
+    target = main != nullptr ? static_cast<const TWin32Form*>(main)->Window() : nullptr;
   if (target != nullptr && !IsWindowEnabled(target)) target = GetLastActivePopup(target);
   if (target == nullptr || !IsWindowVisible(target) || !IsWindowEnabled(target)) return nullptr;
   return target;
@@ -72,7 +69,7 @@ void TWin32Application::HideTaskButton() { ShowWindow(FTaskWindow, SW_HIDE); }
 LRESULT CALLBACK TWin32Application::TaskProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TWin32Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return Guarded([&] { return self->HandleTask(message, wParam, lParam); });
+  return Guarded(self->FEvents, [&] { return self->HandleTask(message, wParam, lParam); });
 }
 
 LRESULT TWin32Application::HandleTask(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -85,11 +82,11 @@ LRESULT TWin32Application::HandleTask(UINT message, WPARAM wParam, LPARAM lParam
     case kRunPosted: RunNextPosted(); return 0;
     case kPassFocusOn:
       if (GetFocus() == FTaskWindow && !IsIconic(FTaskWindow))
-        if (const HWND target = WindowToActivate(FTaskWindow)) SetActiveWindow(target);
+        if (const HWND target = WindowToActivate(FTaskWindow, FEvents.MainForm())) SetActiveWindow(target);
       return 0;
     case WM_CLOSE:
       // Closed from its button's menu: as closing the main form.
-      if (TForm* main = ui::TApplication::Instance().MainForm()) main->Close();
+      if (native::TForm* main = FEvents.MainForm()) main->Close();
       return 0;
     default: return DefWindowProcW(FTaskWindow, message, wParam, lParam);
   }

@@ -64,7 +64,7 @@ TEST_F(ControlWindow, AnswersForItsControlAndForNoOtherWindow) {
   for (const ui::TControl* control :
        {static_cast<ui::TControl*>(form->btnFirst), static_cast<ui::TControl*>(form->memo),
         static_cast<ui::TControl*>(form->box)})
-    EXPECT_EQ(ui::ControlOfWindow(ui::WindowOf(*control)), control) << control->Name();
+    EXPECT_EQ(ui::ControlOfWindow(ui::WindowOf(*control)), &ui::NativeOf(*control)) << control->Name();
 
   // A window on the form that no control of ours made, the form itself, and a window elsewhere.
   const HWND formWindow = ui::WindowOf(*form);
