@@ -121,6 +121,10 @@ bool TApplication::DispatchDeferred(const std::function<void()>& handler) noexce
   }
 }
 
+void TApplication::Post(std::function<void()> action) {
+  FNative->Post([this, action = std::move(action)] { Dispatch(action); });
+}
+
 void TApplication::HandleException() noexcept {
   try {
     ShowErrorBox(ErrorBoxText(CurrentExceptionMessage()));
@@ -147,7 +151,7 @@ void TApplication::Enqueue(const std::string& text) {
   if ((FOpenBox && *FOpenBox == text) || std::ranges::find(FPendingErrors, text) != FPendingErrors.end())
     return;
   FPendingErrors.push_back(text);
-  FNative->Post([this] { ShowPendingErrors(); });
+  Post([this] { ShowPendingErrors(); });
 }
 
 void TApplication::ShowPendingErrors() {
@@ -170,7 +174,7 @@ void TApplication::ShowErrorBox(const std::string& text) {
   FNative->ShowErrorBox(FTitle, text, main != nullptr && main->Visible() ? &main->Native() : nullptr);
   FAnswered = std::move(FOpenBox);
   FOpenBox.reset();
-  if (!FPendingErrors.empty()) FNative->Post([this] { ShowPendingErrors(); });
+  if (!FPendingErrors.empty()) Post([this] { ShowPendingErrors(); });
 }
 
 }  // namespace ui

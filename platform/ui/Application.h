@@ -62,6 +62,8 @@ class TApplication {
   // As Dispatch, but the error box waits until the current event is done: for paints, which
   // must not open a window while they run. Returns whether the handler ran to its end.
   bool DispatchDeferred(const std::function<void()>& handler) noexcept;
+  // Runs the action through Dispatch from the event loop once it gets to it, in the order posted.
+  void Post(std::function<void()> action);
 
   // Shows the exception being handled in the error box; call it from a catch block.
   void HandleException() noexcept;

@@ -35,6 +35,10 @@ class TFormEventsOf final : public native::TFormEvents {
 
 }  // namespace
 
+TPoint native::CentredIn(const TBounds& area, std::int32_t width, std::int32_t height) {
+  return {area.Left + (area.Width - width) / 2, area.Top + (area.Height - height) / 2};
+}
+
 TForm::TForm()
     : FEvents(std::make_unique<TFormEventsOf>(*this)),
       FNative(native::Realisation().CreateForm(TApplication::Instance().Native(), *FEvents)) {}
@@ -46,7 +50,9 @@ TForm::~TForm() {
 
 void TForm::Apply(const TFormProperties& properties) {
   FProperties = properties;
-  FNative->Apply(properties, TitleBoxesFor(properties.BorderStyle, properties.BorderIcons));
+  FNative->Apply(properties, TitleBoxesFor(properties.BorderStyle, properties.BorderIcons),
+                 properties.BorderStyle == TBorderStyle::bsDialog ? native::TFormRole::Dialog
+                                                                  : native::TFormRole::Window);
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {

@@ -4,6 +4,7 @@
 
 #include "QtKeyRepeats.h"
 #include "QtNative.h"
+#include "ui/Accelerator.h"
 
 namespace ui {
 
@@ -18,11 +19,10 @@ class QtButton final : public QPushButton {
   }
 
   // Qt's accelerator is Alt with the letter only; a Windows button's acts with Shift held too.
-  void GrabShiftedAccelerator() {
-    const QKeySequence accelerator = QKeySequence::mnemonic(text());
-    if (accelerator.isEmpty()) return;
-    const QKeyCombination alt = accelerator[0];
-    grabShortcut(QKeyCombination(alt.keyboardModifiers() | Qt::ShiftModifier, alt.key()));
+  void GrabShiftedAccelerator(const std::string& caption) {
+    const char32_t accelerator = CaptionAccelerator(caption);
+    if (accelerator == 0) return;
+    grabShortcut(QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key(QChar::toUpper(accelerator))));
   }
 
  protected:
@@ -59,7 +59,7 @@ std::unique_ptr<native::TControl> TQtRealisation::CreateButton(native::TForm& pa
   auto* button = new QtButton(&WindowOf(parent), events);
   auto native = std::make_unique<TQtControl>(button);
   button->setText(QString::fromStdString(caption));
-  button->GrabShiftedAccelerator();
+  button->GrabShiftedAccelerator(caption);
   QObject::connect(button, &QPushButton::clicked, button, [&events] { events.Pressed(); });
   return native;
 }

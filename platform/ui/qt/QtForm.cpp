@@ -121,12 +121,12 @@ TQtForm::TQtForm(native::TFormEvents& events) : FWindow(std::make_unique<QtForm>
   FWindow->setWindowIconText(QCoreApplication::applicationName());
 }
 
-void TQtForm::Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) {
+void TQtForm::Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes,
+                    native::TFormRole role) {
   QWidget& w = *FWindow;
   w.setWindowTitle(QString::fromStdString(properties.Caption));
   w.setWindowFlags(FlagsFor(boxes));
-  SetAccessibleRole(
-      w, properties.BorderStyle == TBorderStyle::bsDialog ? QAccessible::Dialog : QAccessible::Window);
+  SetAccessibleRole(w, role == native::TFormRole::Dialog ? QAccessible::Dialog : QAccessible::Window);
   if (properties.BorderStyle == TBorderStyle::bsSizeable)
     w.resize(properties.ClientWidth, properties.ClientHeight);
   else {
@@ -157,9 +157,9 @@ void TQtForm::Show(bool centred) {
       const QRect area = screen->availableGeometry();
       const QMargins frame = WindowFrameMargins(window);
       const QSize outer = window.size().grownBy(frame);
-      const QPoint client(area.x() + (area.width() - outer.width()) / 2 + frame.left(),
-                          area.y() + (area.height() - outer.height()) / 2 + frame.top());
-      window.setGeometry(QRect(client, window.size()));
+      const TPoint at =
+          native::CentredIn({area.x(), area.y(), area.width(), area.height()}, outer.width(), outer.height());
+      window.setGeometry(QRect(QPoint(at.X + frame.left(), at.Y + frame.top()), window.size()));
     }
   }
   window.show();

@@ -56,7 +56,8 @@ class TQtForm final : public native::TForm {
   explicit TQtForm(native::TFormEvents& events);
   QWidget& Window() const { return *FWindow; }
 
-  void Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) override;
+  void Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes,
+             native::TFormRole role) override;
   void SetTabOrder(const std::vector<native::TControl*>& order) override;
   void Show(bool centred) override;
   void Close() override;

@@ -1,7 +1,13 @@
 // The parts of the test driver that need no toolkit: they drive the window through the rest.
 #include "UiTesting.h"
 
+#include <utility>
+
+#include "ui/Application.h"
+
 namespace ui::testing {
+
+void Post(std::function<void()> action) { TApplication::Instance().Post(std::move(action)); }
 
 std::vector<std::string> TabOrder(TForm& form) {
   // Real Tab presses from the control that has the focus, until the focus comes back to it.

@@ -248,7 +248,7 @@ TLook LookOf(const TWin32Control& control) {
 TLook LookOf(const TWin32Form& form) {
   TLook look;
   look.Name = WideText(form.Properties().Caption);
-  if (form.Properties().BorderStyle == TBorderStyle::bsDialog) look.Role = ROLE_SYSTEM_DIALOG;
+  if (form.Role() == native::TFormRole::Dialog) look.Role = ROLE_SYSTEM_DIALOG;
   return look;
 }
 

@@ -31,10 +31,7 @@ void TWin32Application::RunNextPosted() {
   if (FPosted.empty()) return;
   std::function<void()> action = std::move(FPosted.front());
   FPosted.pop_front();
-  Guarded(FEvents, [&] {
-    action();
-    return LRESULT{0};
-  });
+  action();
 }
 
 std::unique_ptr<native::TApplication> TWin32Realisation::StartApplication(

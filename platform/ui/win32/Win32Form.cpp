@@ -59,8 +59,9 @@ HICON IconOfSide(int side) {
 POINT CentredOnWorkArea(SIZE outer) {
   RECT area{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  return {area.left + (area.right - area.left - outer.cx) / 2,
-          area.top + (area.bottom - area.top - outer.cy) / 2};
+  const TPoint at = native::CentredIn({area.left, area.top, area.right - area.left, area.bottom - area.top},
+                                      outer.cx, outer.cy);
+  return {at.X, at.Y};
 }
 
 }  // namespace
@@ -267,8 +268,10 @@ LRESULT TWin32Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void TWin32Form::Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) {
+void TWin32Form::Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes,
+                       native::TFormRole role) {
   FProperties = properties;
+  FRole = role;
   const TFrameStyle frame = FrameFor(properties.BorderStyle, boxes);
   if (FWindow == nullptr) {
     CreateWindowOf(properties, frame.Style, frame.ExStyle);

@@ -93,7 +93,8 @@ class TWin32Form final : public native::TForm {
   TWin32Form& operator=(const TWin32Form&) = delete;
   ~TWin32Form() override;
 
-  void Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes) override;
+  void Apply(const TFormProperties& properties, const native::TTitleBoxes& boxes,
+             native::TFormRole role) override;
   void SetTabOrder(const std::vector<native::TControl*>& order) override;
   void Show(bool centred) override;
   void Close() override;
@@ -106,6 +107,7 @@ class TWin32Form final : public native::TForm {
   native::TFormEvents& Events() const { return FEvents; }
   // As the last Apply gave them.
   const TFormProperties& Properties() const { return FProperties; }
+  native::TFormRole Role() const { return FRole; }
 
   // The window's dots per inch, which its layout is scaled to.
   UINT Dpi() const { return FDpi; }
@@ -144,6 +146,7 @@ class TWin32Form final : public native::TForm {
   TWin32Application& FApplication;
   native::TFormEvents& FEvents;
   TFormProperties FProperties;
+  native::TFormRole FRole = native::TFormRole::Window;
   HWND FWindow = nullptr;
   UINT FDpi = kLayoutDpi;
   HFONT FFont = nullptr;

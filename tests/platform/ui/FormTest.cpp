@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/Application.h"
+#include "ui/native/NativeForm.h"
 #include "ui/testing/Expectations.h"
 #include "ui/testing/UiTesting.h"
 
@@ -188,6 +189,25 @@ class TFramedForm : public ui::TForm {
   static ui::TFormLayout<TFramedForm> Layout;  // each case sets its frame
 };
 ui::TFormLayout<TFramedForm> TFramedForm::Layout{.Controls = {}, .Properties = {.Caption = "Framed"}};
+
+// A centred window's outer frame lies in the middle of the work area, however the area is placed
+// and whether the window fits or not.
+TEST(FormFrame, CentredWindowLiesInTheMiddleOfTheArea) {
+  const struct {
+    ui::TBounds area;
+    std::int32_t width, height;
+    ui::TPoint at;
+  } cases[] = {
+      {{0, 0, 1000, 800}, 200, 100, {400, 350}},
+      {{0, 0, 1001, 801}, 200, 100, {400, 350}},    // an odd pixel left over goes to the right and bottom
+      {{50, 30, 1000, 800}, 200, 100, {450, 380}},  // a task bar at the top or left moves the area
+      {{-1920, 0, 1920, 1080}, 1920, 1080, {-1920, 0}},
+      {{0, 0, 640, 480}, 800, 600, {-80, -60}},  // too large: out on both sides alike
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::native::CentredIn(c.area, c.width, c.height), c.at)
+        << c.area.Left << "," << c.area.Top << " " << c.area.Width << "x" << c.area.Height;
+}
 
 // The title bar shows the boxes the icons ask for, but a dialog frame none to minimise or maximise.
 TEST(FormFrame, TitleBarHasTheBoxesTheIconsAskForButADialogNeitherSizeBox) {

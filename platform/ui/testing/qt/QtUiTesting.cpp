@@ -138,10 +138,6 @@ void ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
-void Post(std::function<void()> action) {
-  QTimer::singleShot(0, QCoreApplication::instance(), std::move(action));
-}
-
 void ClickWithMouse(TButton& button) { QTest::mouseClick(&WidgetOf(button), Qt::LeftButton); }
 
 void PressKey(TControl& target, TKey key) { PressKey(target, key, {}); }

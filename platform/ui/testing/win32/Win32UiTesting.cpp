@@ -188,8 +188,6 @@ void ProcessEvents() {
   }
 }
 
-void Post(std::function<void()> action) { NativeOf(TApplication::Instance()).Post(std::move(action)); }
-
 void ClickWithMouse(TButton& button) {
   const HWND window = WindowOf(button);
   RECT r{};
