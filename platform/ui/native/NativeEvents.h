@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Private.h"
-
 #include <array>
 #include <cstdint>
 
