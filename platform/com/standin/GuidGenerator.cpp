@@ -3,14 +3,15 @@
 #include <cstring>
 
 #include "StandIn.h"
-#include "com/RandomSource.h"
+#include "com/native/RandomSource.h"
 
 namespace com::standin {
 
 HRESULT TStandIn::CoCreateGuid(runtime::TGUID* guid) noexcept {
   if (guid == nullptr) return E_POINTER;
   std::array<std::byte, sizeof(runtime::TGUID)> bytes;
-  if (!FillRandom(bytes)) [[unlikely]]
+  native::TRandomSource& random = FRandom != nullptr ? *FRandom : native::SystemRandomSource();
+  if (!random.Fill(bytes)) [[unlikely]]
     return NTE_FAIL;
   std::memcpy(guid, bytes.data(), bytes.size());
   // The fields are set as numbers, so the digits land where the text form shows them

@@ -1,4 +1,4 @@
-#include "com/RandomSource.h"
+#include "com/native/RandomSource.h"
 
 #include <algorithm>
 
@@ -6,22 +6,34 @@
 
 #include <bcrypt.h>
 
-namespace com {
+namespace com::native {
 
-bool FillRandom(std::span<std::byte> buffer) noexcept {
-  // BCryptGenRandom takes at most a ULONG of bytes a call; the read loop asks again for the rest.
-  return FillRandomFrom(
-      [](void* to, std::size_t size) -> ssize_t {
-        const auto chunk = static_cast<ULONG>(std::min<std::size_t>(size, 1u << 30));
-        const NTSTATUS status =
-            BCryptGenRandom(nullptr, static_cast<PUCHAR>(to), chunk, BCRYPT_USE_SYSTEM_PREFERRED_RNG);
-        if (!BCRYPT_SUCCESS(status)) {
-          errno = EIO;
-          return -1;
-        }
-        return static_cast<ssize_t>(chunk);
-      },
-      buffer);
-}
+namespace {
 
-}  // namespace com
+class TBCryptRandom final : public TRandomSource {
+ public:
+  bool Fill(std::span<std::byte> buffer) noexcept override {
+    // BCryptGenRandom takes at most a ULONG of bytes a call; the read loop asks again for the
+    // rest.
+    return FillRandomFrom(
+        [](void* to, std::size_t size) -> ssize_t {
+          const auto chunk = static_cast<ULONG>(std::min<std::size_t>(size, 1u << 30));
+          const NTSTATUS status =
+              BCryptGenRandom(nullptr, static_cast<PUCHAR>(to), chunk, BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+          if (!BCRYPT_SUCCESS(status)) {
+            errno = EIO;
+            return -1;
+          }
+          return static_cast<ssize_t>(chunk);
+        },
+        buffer);
+  }
+};
+
+constinit TBCryptRandom bcryptRandom;
+
+}  // namespace
+
+TRandomSource& SystemRandomSource() noexcept { return bcryptRandom; }
+
+}  // namespace com::native

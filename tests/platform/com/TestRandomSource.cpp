@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "com/RandomSource.h"
+#include "com/native/RandomSource.h"
+#include "com/standin/StandIn.h"
 
 namespace {
 
@@ -79,7 +83,7 @@ TEST_P(FillRandomFromTest, FollowsTheReaderContract) {
   const TReadCase& c = GetParam();
   TScriptedReader reader(c.steps);
   std::byte buffer[16]{};
-  EXPECT_EQ(com::FillRandomFrom(reader, buffer), c.filled);
+  EXPECT_EQ(com::native::FillRandomFrom(reader, buffer), c.filled);
   EXPECT_EQ(reader.Calls(), c.steps.size());
   EXPECT_EQ(reader.Requested(), c.requested);
   if (c.filled) {
@@ -94,10 +98,59 @@ INSTANTIATE_TEST_SUITE_P(Table, FillRandomFromTest, ::testing::ValuesIn(kReadCas
 
 TEST(FillRandomTest, FillsFromTheSystemSource) {
   std::byte a[64]{}, b[64]{};
-  ASSERT_TRUE(com::FillRandom(a));
-  ASSERT_TRUE(com::FillRandom(b));
+  ASSERT_TRUE(com::native::SystemRandomSource().Fill(a));
+  ASSERT_TRUE(com::native::SystemRandomSource().Fill(b));
   EXPECT_NE(std::memcmp(a, b, sizeof a), 0);
-  EXPECT_TRUE(com::FillRandom(std::span<std::byte>{}));
+  EXPECT_TRUE(com::native::SystemRandomSource().Fill(std::span<std::byte>{}));
 }
+
+// A source that hands out one byte value throughout, or fails.
+class TFixedSource final : public com::native::TRandomSource {
+ public:
+  explicit TFixedSource(std::optional<std::byte> value) : FValue(value) {}
+
+  bool Fill(std::span<std::byte> buffer) noexcept override {
+    if (!FValue) return false;
+    std::ranges::fill(buffer, *FValue);
+    return true;
+  }
+
+ private:
+  std::optional<std::byte> FValue;
+};
+
+struct TStandInGuidCase {
+  const char* name;
+  std::optional<std::byte> value;  // none: the source fails
+  runtime::HRESULT status;
+  runtime::TGUID guid;  // on success: the source's bits, with the version and the variant set
+};
+
+void PrintTo(const TStandInGuidCase& c, std::ostream* os) { *os << c.name; }
+
+const TStandInGuidCase kStandInGuidCases[] = {
+    {"AllOnes",
+     std::byte{0xFF},
+     runtime::S_OK,
+     {0xFFFFFFFF, 0xFFFF, 0x4FFF, {0xBF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}},
+    {"AllZeros", std::byte{0x00}, runtime::S_OK, {0, 0, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0}}},
+    {"SourceFails", std::nullopt, com::NTE_FAIL, {}},
+};
+
+class StandInGuidTest : public ::testing::TestWithParam<TStandInGuidCase> {};
+
+TEST_P(StandInGuidTest, TakesItsBitsFromItsSource) {
+  const TStandInGuidCase& c = GetParam();
+  TFixedSource source(c.value);
+  com::standin::TStandIn standIn(source);
+  runtime::TGUID guid;
+  ASSERT_EQ(standIn.CoCreateGuid(&guid), c.status);
+  if (c.status == runtime::S_OK) {
+    EXPECT_EQ(guid, c.guid);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StandInGuidTest, ::testing::ValuesIn(kStandInGuidCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -5,14 +5,23 @@
 #include <span>
 #include <sys/types.h>
 
-namespace com {
+namespace com::native {
 
-// Fills the buffer from the operating system's cryptographic random source: getrandom(2), or
-// BCryptGenRandom on Windows. False when the source fails; the buffer's contents are then not
-// to be trusted. The stand-in's GUIDs come from it.
-[[nodiscard]] bool FillRandom(std::span<std::byte> buffer) noexcept;
+// The operating system's cryptographic random source, which the stand-in's GUIDs come from.
+class TRandomSource {
+ public:
+  virtual ~TRandomSource() = default;
 
-// The read loop behind FillRandom, for any reader with getrandom's contract
+  // Fills the buffer. False when the source fails; the buffer's contents are then not to be
+  // trusted.
+  [[nodiscard]] virtual bool Fill(std::span<std::byte> buffer) noexcept = 0;
+};
+
+// The operating system's source: getrandom(2), or BCryptGenRandom on Windows; the one function
+// each system defines (standin/RandomSource.cpp, win32/RandomSource.cpp).
+TRandomSource& SystemRandomSource() noexcept;
+
+// The read loop behind the system's source, for any reader with getrandom's contract
 // (ssize_t read(void*, std::size_t), -1 and errno on failure): retries after EINTR and keeps
 // reading after a short read. A reader that makes no progress counts as failed, rather than
 // being asked again for ever.
@@ -32,4 +41,4 @@ template <class Reader>
   return true;
 }
 
-}  // namespace com
+}  // namespace com::native
